@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Engine {
+
+// The two roots the game reads and writes under.
+class Paths {
+public:
+    // The writable per-user folder of save files and stored settings. Default: the
+    // GAME_SAVE_DIR environment variable, else $XDG_DATA_HOME (or ~/.local/share)/PuzzleAdventure.
+    static const std::filesystem::path& PersistentDataPath();
+    static void SetPersistentDataPath(std::filesystem::path path);
+
+    // The folder that holds Data/, Scenes/ and Assets/. Default: the GAME_ROOT environment
+    // variable, else the source folder the game was built from.
+    static const std::filesystem::path& ResourceRoot();
+    static void SetResourceRoot(std::filesystem::path path);
+};
+
+}  // namespace Engine

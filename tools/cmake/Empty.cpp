@@ -1,0 +1,1 @@
+// Keeps every layer a real library while its folder is still empty.

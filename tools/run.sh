@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the game. Extra arguments go to the game.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./tools/build.sh
+exec build/release/game --root "$PWD" "$@"
