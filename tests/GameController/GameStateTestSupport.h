@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Engine/Platform/Clock.h"
+#include "Engine/Platform/Log.h"
+#include "Engine/Platform/Paths.h"
+#include "Engine/Platform/Resources.h"
+#include "Engine/Platform/StoredSettings.h"
+#include "GameController/Generics/ProviderRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+// A fresh game state for each test: an empty temporary save folder, a resource root that holds
+// only the texts a test puts there (Resources::SetOverride or files under resourceRoot), no
+// singletons, a fixed clock, and a captured log.
+class GameStateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Log::SetEchoToStderr(false);
+        const auto base = std::filesystem::temp_directory_path() /
+                          ("game-test-" + std::to_string(std::random_device{}()) + "-" + std::to_string(::getpid()));
+        saveFolder = base / "save";
+        resourceRoot = base / "resources";
+        std::filesystem::create_directories(saveFolder);
+        std::filesystem::create_directories(resourceRoot);
+        Engine::Paths::SetPersistentDataPath(saveFolder);
+        Engine::Paths::SetResourceRoot(resourceRoot);
+        ResetSingletons();
+        Engine::Resources::ClearOverrides();
+        Engine::Clock::Reset();
+        Engine::Clock::SetUtcNowOverride(1'700'000'000);
+    }
+
+    void TearDown() override {
+        ResetSingletons();
+        Engine::Resources::ClearOverrides();
+        Engine::Clock::Reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(saveFolder.parent_path(), ignored);
+        Engine::Log::SetEchoToStderr(true);
+    }
+
+    static void ResetSingletons() {
+        Game::ProviderRegistry::ResetAll();
+        Engine::StoredSettings::ResetInstance();
+    }
+
+    // Puts a data file where the resources find it ("Data/Chapter7/HomeStory/checkpoints").
+    void SetDataFile(const std::string& resourcePath, const std::string& json) {
+        Engine::Resources::SetOverride(resourcePath, json);
+    }
+
+    std::filesystem::path SavePath(const std::string& relative) const { return saveFolder / relative; }
+
+    std::filesystem::path saveFolder;
+    std::filesystem::path resourceRoot;
+    Engine::LogCapture log;
+};
