@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once optimised, once under the address and
-# undefined-behaviour sanitizers.
+# undefined-behaviour sanitizers. A build error does not hide the results of the tests that
+# did build; the command fails when anything failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/setup.sh
@@ -8,10 +9,17 @@ jobs=$(nproc)
 
 run_suite() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@"
-  cmake --build "$dir" -j "$jobs"
-  (cd "$dir" && ctest --output-on-failure -j "$jobs")
+  local status=0
+  cmake -S . -B "$dir" -G Ninja "$@" || return 1
+  cmake --build "$dir" -j "$jobs" -- -k 0 || status=1
+  (cd "$dir" && ctest --output-on-failure -j "$jobs") || status=1
+  return $status
 }
 
-run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ASAN_OPTIONS=detect_leaks=0 run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BENCHMARKS=OFF
+status=0
+run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
+ASAN_OPTIONS=detect_leaks=0 run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BENCHMARKS=OFF || status=1
+if [ $status -ne 0 ]; then
+  echo "Some builds or tests failed (see above)." >&2
+fi
+exit $status

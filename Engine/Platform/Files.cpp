@@ -9,6 +9,14 @@
 #include <unistd.h>
 
 namespace Engine {
+namespace {
+
+Files::BeforeRenameHook& BeforeRename() {
+    static Files::BeforeRenameHook hook;
+    return hook;
+}
+
+}  // namespace
 
 bool Files::Exists(const std::filesystem::path& path) {
     std::error_code error;
@@ -43,6 +51,7 @@ bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view cont
     ok = ::fsync(::fileno(file)) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
     std::error_code error;
+    if (ok && BeforeRename()) BeforeRename()(temporary);
     if (ok) std::filesystem::rename(temporary, path, error);
     if (!ok || error) {
         std::filesystem::remove(temporary, error);
@@ -73,5 +82,11 @@ bool Files::Rename(const std::filesystem::path& from, const std::filesystem::pat
     std::filesystem::rename(from, to, error);
     return !error;
 }
+
+}  // namespace Engine
+
+namespace Engine {
+
+void Files::SetBeforeRenameHook(BeforeRenameHook hook) { BeforeRename() = std::move(hook); }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,11 @@ public:
     static bool Delete(const std::filesystem::path& path);
     static bool CreateDirectories(const std::filesystem::path& path);
     static bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+
+    // Test seam: called by WriteAtomic once the temporary file is written and flushed, just
+    // before it is renamed over the target, so a test can end the process there. Empty: none.
+    using BeforeRenameHook = std::function<void(const std::filesystem::path& temporary)>;
+    static void SetBeforeRenameHook(BeforeRenameHook hook);
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "Engine/Platform/Paths.h"
 
 #include <cstdlib>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -37,5 +38,27 @@ const std::filesystem::path& Paths::PersistentDataPath() { return PersistentSlot
 void Paths::SetPersistentDataPath(std::filesystem::path path) { PersistentSlot() = std::move(path); }
 const std::filesystem::path& Paths::ResourceRoot() { return ResourceSlot(); }
 void Paths::SetResourceRoot(std::filesystem::path path) { ResourceSlot() = std::move(path); }
+
+void Paths::ApplyCommandLine(int argc, const char* const* argv) {
+    const auto apply = [](std::string_view flag, std::string_view value) {
+        if (value.empty()) return;
+        if (flag == "--save-dir") SetPersistentDataPath(std::filesystem::path(value));
+        if (flag == "--root") SetResourceRoot(std::filesystem::path(value));
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        for (std::string_view flag : {std::string_view("--save-dir"), std::string_view("--root")}) {
+            if (argument == flag && i + 1 < argc) {
+                apply(flag, argv[++i]);
+                break;
+            }
+            if (argument.size() > flag.size() && argument.substr(0, flag.size()) == flag &&
+                argument[flag.size()] == '=') {
+                apply(flag, argument.substr(flag.size() + 1));
+                break;
+            }
+        }
+    }
+}
 
 }  // namespace Engine

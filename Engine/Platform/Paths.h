@@ -16,6 +16,10 @@ public:
     // variable, else the source folder the game was built from.
     static const std::filesystem::path& ResourceRoot();
     static void SetResourceRoot(std::filesystem::path path);
+
+    // Applies the command-line flags "--save-dir <folder>" and "--root <folder>" (also written
+    // "--save-dir=<folder>"); other arguments are left to the caller.
+    static void ApplyCommandLine(int argc, const char* const* argv);
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "Engine/Platform/Random.h"
 
+#include <algorithm>
 #include <random>
 
 namespace Engine {
@@ -23,7 +24,9 @@ float Random::Range(float min, float max) {
     if (max <= min) return min;
     // Closed range: draw on a grid that includes both ends.
     const uint32_t step = std::uniform_int_distribution<uint32_t>(0, 1u << 24)(Generator());
-    return min + (max - min) * (static_cast<float>(step) / static_cast<float>(1u << 24));
+    const float value = min + (max - min) * (static_cast<float>(step) / static_cast<float>(1u << 24));
+    // Float rounding of min + (max - min) can land just past max.
+    return std::clamp(value, min, max);
 }
 
 float Random::Value() { return Range(0.0f, 1.0f); }

@@ -34,6 +34,11 @@ StoredSettings::StoredSettings() {
     auto text = Files::Read(path);
     auto json = text ? JsonText::Parse(*text) : std::nullopt;
     if (!json || !json->is_object()) {
+        // Kept aside rather than overwritten by the next change.
+        auto aside = path;
+        aside += ".corrupt";
+        Files::Delete(aside);
+        Files::Rename(path, aside);
         Log::Error("Stored settings '{0}' cannot be parsed; defaults are used.", path.string());
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameController/Generics/JsonFiles.h"
+#include "GameController/Generics/JsonRecords.h"
 #include "GameController/Generics/Repositories.h"
 
 #include <string>
@@ -44,11 +45,8 @@ protected:
 
     void LoadData() { GenerateDataFromRaw(ReadFromFile()); }
 
-    JsonFile ReadFromFile() {
-        auto json = SaveFile::Read(fileStoragePath);
-        if (!json) return GenerateEmptyJsonFile();
-        return ConvertRoot<JsonFile>(*json, fileStoragePath);
-    }
+    // A file that cannot be parsed, or whose root has the wrong shape, is moved aside and read empty.
+    JsonFile ReadFromFile() { return ReadSaveFileRoot<JsonFile>(fileStoragePath, GenerateEmptyJsonFile()); }
 
     void WriteToFile() {
         Engine::Json json = Serialize();
@@ -59,9 +57,7 @@ protected:
         data.Clear();
         for (auto& record : Deserialize(rawData)) {
             const std::string id = record.ID();
-            if (!data.Add(id, std::move(record))) {
-                Engine::Log::Warning("Two records with ID '{0}' in '{1}': the first is kept.", id, fileStoragePath);
-            }
+            if (!data.Add(id, std::move(record))) WarnDuplicateRecord(id, fileStoragePath);
         }
     }
 

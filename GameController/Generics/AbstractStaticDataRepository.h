@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameController/Generics/JsonFiles.h"
+#include "GameController/Generics/JsonRecords.h"
 #include "GameController/Generics/Repositories.h"
 
 #include <string>
@@ -34,9 +35,7 @@ protected:
     void GenerateDataFromRaw(const JsonFile& rawData, const std::string& sourceName) {
         for (auto& record : Deserialize(rawData)) {
             const std::string id = record.ID();
-            if (!data.Add(id, std::move(record))) {
-                Engine::Log::Warning("Two records with ID '{0}' in '{1}': the first is kept.", id, sourceName);
-            }
+            if (!data.Add(id, std::move(record))) WarnDuplicateRecord(id, sourceName);
         }
     }
 

@@ -5,7 +5,18 @@
 #include "Engine/Platform/Paths.h"
 #include "Engine/Platform/Resources.h"
 
+#include <filesystem>
+
 namespace Game {
+namespace {
+
+std::string CorruptPath(const std::string& fullPath) { return fullPath + ".corrupt"; }
+
+void LogUnsafePath(const std::string& relativePath) {
+    Engine::Log::Error("Save path '{0}' is refused: it leaves the save folder.", relativePath);
+}
+
+}  // namespace
 
 Engine::Json DataFile::Load(const std::string& resourcePath) {
     auto text = Engine::Resources::LoadText(resourcePath);
@@ -21,34 +32,66 @@ Engine::Json DataFile::Load(const std::string& resourcePath) {
     return *json;
 }
 
+bool SaveFile::IsSafeRelativePath(const std::string& relativePath) {
+    const std::filesystem::path path(relativePath);
+    if (relativePath.empty() || path.is_absolute() || path.has_root_name() || path.has_root_directory()) return false;
+    for (const auto& part : path) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
 std::string SaveFile::FullPath(const std::string& relativePath) {
     return (Engine::Paths::PersistentDataPath() / relativePath).string();
 }
 
-bool SaveFile::Exists(const std::string& relativePath) { return Engine::Files::Exists(FullPath(relativePath)); }
+bool SaveFile::Exists(const std::string& relativePath) {
+    return IsSafeRelativePath(relativePath) && Engine::Files::Exists(FullPath(relativePath));
+}
 
 std::optional<Engine::Json> SaveFile::Read(const std::string& relativePath) {
+    if (!IsSafeRelativePath(relativePath)) {
+        LogUnsafePath(relativePath);
+        return std::nullopt;
+    }
     const std::string path = FullPath(relativePath);
     if (!Engine::Files::Exists(path)) return std::nullopt;
     auto text = Engine::Files::Read(path);
     std::optional<Engine::Json> json = text ? Engine::JsonText::Parse(*text) : std::nullopt;
     if (!json || !json->is_object()) {
-        const std::string aside = path + ".corrupt";
-        Engine::Files::Delete(aside);
-        Engine::Files::Rename(path, aside);
-        Engine::Log::Error("Save file '{0}' cannot be parsed; it is moved aside as '{1}' and read as empty.", path, aside);
+        Engine::Log::Error("Save file '{0}' cannot be parsed; it is moved aside as '{1}' and read as empty.", path,
+                           CorruptPath(path));
+        MoveAside(relativePath);
         return std::nullopt;
     }
     return json;
 }
 
 bool SaveFile::Write(const std::string& relativePath, const Engine::Json& root) {
+    if (!IsSafeRelativePath(relativePath)) {
+        LogUnsafePath(relativePath);
+        return false;
+    }
     return Engine::Files::WriteAtomic(FullPath(relativePath), Engine::JsonText::ToIndentedAscii(root));
 }
 
 void SaveFile::Delete(const std::string& relativePath) {
+    if (!IsSafeRelativePath(relativePath)) {
+        LogUnsafePath(relativePath);
+        return;
+    }
     const std::string path = FullPath(relativePath);
     if (Engine::Files::Exists(path)) Engine::Files::Delete(path);
+}
+
+void SaveFile::MoveAside(const std::string& relativePath) {
+    if (!IsSafeRelativePath(relativePath)) return;
+    const std::string path = FullPath(relativePath);
+    const std::string aside = CorruptPath(path);
+    Engine::Files::Delete(aside);
+    if (!Engine::Files::Rename(path, aside)) {
+        Engine::Log::Error("Save file '{0}' could not be moved aside as '{1}'.", path, aside);
+    }
 }
 
 }  // namespace Game

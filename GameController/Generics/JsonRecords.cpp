@@ -2,6 +2,10 @@
 
 namespace Game {
 
+void WarnDuplicateRecord(const std::string& id, std::string_view fileName) {
+    Engine::Log::Warning("Two records with ID '{0}' in '{1}': the first is kept.", id, fileName);
+}
+
 std::vector<std::string> ReadStringList(const Engine::Json& object, std::string_view key) {
     std::vector<std::string> values;
     auto it = object.find(std::string(key));

@@ -34,6 +34,9 @@ std::vector<R> ReadRecordList(const Engine::Json& root, std::string_view key, st
     return records;
 }
 
+// The warning for a second record with an ID already read from the same file (the first is kept).
+void WarnDuplicateRecord(const std::string& id, std::string_view fileName);
+
 // A list of strings that tolerates a missing key (read as empty) and drops non-strings.
 std::vector<std::string> ReadStringList(const Engine::Json& object, std::string_view key);
 

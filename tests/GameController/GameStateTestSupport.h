@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Platform/Clock.h"
+#include "Engine/Platform/Files.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Platform/Resources.h"
@@ -39,6 +40,7 @@ protected:
         ResetSingletons();
         Engine::Resources::ClearOverrides();
         Engine::Clock::Reset();
+        Engine::Files::SetBeforeRenameHook(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(saveFolder.parent_path(), ignored);
         Engine::Log::SetEchoToStderr(true);
@@ -55,6 +57,14 @@ protected:
     }
 
     std::filesystem::path SavePath(const std::string& relative) const { return saveFolder / relative; }
+
+    // The text of a save file ("<missing>" when there is none), and a save file written by hand.
+    std::string SaveFileText(const std::string& relative) const {
+        return Engine::Files::Read(SavePath(relative)).value_or("<missing>");
+    }
+    void WriteSaveFile(const std::string& relative, const std::string& text) const {
+        Engine::Files::WriteAtomic(SavePath(relative), text);
+    }
 
     std::filesystem::path saveFolder;
     std::filesystem::path resourceRoot;

@@ -1,0 +1,50 @@
+#include "GameController/HintsProgress/SeenHintService.h"
+
+#include "Engine/Platform/Clock.h"
+#include "Engine/Platform/Log.h"
+#include "Engine/Platform/StoredSettings.h"
+#include "GameController/Analytics/AnalyticsService.h"
+
+#include <algorithm>
+
+namespace Game {
+
+int64_t SeenHintService::CurrentTimestamp() const { return Engine::Clock::UtcNowSeconds(); }
+
+int64_t SeenHintService::LastSeenHintTimestamp() const {
+    return Engine::StoredSettings::Instance().GetInt(LAST_SEEN_PLAYER_PREF_KEY, 0);
+}
+
+int64_t SeenHintService::SecondsUntilCooldown() const {
+    return std::max<int64_t>(0, cooldownSeconds + LastSeenHintTimestamp() - CurrentTimestamp());
+}
+
+bool SeenHintService::HasSeen(const Hint* hint) const {
+    if (!hint) {
+        Engine::Log::Warning("Asked whether no hint was seen in '{0}'.", storyFolder);
+        return false;
+    }
+    return Seen().Contains(hint->ID());
+}
+
+void SeenHintService::AddSeenHint(const Hint* hint) {
+    if (!hint) {
+        Engine::Log::Warning("Tried to mark no hint as seen in '{0}'.", storyFolder);
+        return;
+    }
+    const std::string hintName = hint->ID();
+    AnalyticsService::ShowHint(storyFolder, hintName);
+    if (Seen().Contains(hintName)) return;
+    AnalyticsService::ShowHintFirstTime(storyFolder, hintName);
+    Engine::StoredSettings::Instance().SetInt(LAST_SEEN_PLAYER_PREF_KEY, CurrentTimestamp());
+    ResetCooldown.Raise(this, Engine::EventArgs{});
+    seenHintRepository.Add(SeenHint(*hint));
+    SeenHintsChanged.Raise(this, Engine::EventArgs{});
+}
+
+void SeenHintService::Reset() {
+    seenHintRepository.Reset();
+    ResetStory.Raise(this, Engine::EventArgs{});
+}
+
+}  // namespace Game

@@ -1,0 +1,89 @@
+#include "Engine/Platform/Files.h"
+#include "Engine/Platform/Log.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <unistd.h>
+
+using Engine::Files;
+
+namespace {
+
+std::vector<std::filesystem::path> TemporaryFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".tmp") found.push_back(entry.path());
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST(Files, AtomicWriteCreatesFoldersReplacesWholeAndLeavesNoTemporary) {
+    TempFolder folder;
+    const auto target = folder.path / "Chapter7" / "HomeStory" / "file.json";
+    EXPECT_FALSE(Files::Exists(target));
+    EXPECT_FALSE(Files::Read(target).has_value());
+
+    ASSERT_TRUE(Files::WriteAtomic(target, "a long first content"));
+    ASSERT_TRUE(Files::WriteAtomic(target, "short"));
+    EXPECT_EQ(Files::Read(target), "short");
+    EXPECT_TRUE(TemporaryFiles(target.parent_path()).empty());
+
+    EXPECT_TRUE(Files::Delete(target));
+    EXPECT_FALSE(Files::Exists(target));
+    EXPECT_TRUE(Files::Delete(target)) << "deleting a missing file is not a failure";
+}
+
+TEST(Files, ExistsIsFalseForAFolder) {
+    TempFolder folder;
+    ASSERT_TRUE(Files::CreateDirectories(folder.path / "a" / "b"));
+    EXPECT_FALSE(Files::Exists(folder.path / "a" / "b"));
+}
+
+TEST(Files, FailedWriteReportsFailureAndKeepsTheOldFile) {
+    TempFolder folder;
+    Engine::Log::SetEchoToStderr(false);
+    Engine::LogCapture log;
+    const auto target = folder.path / "file.json";
+    ASSERT_TRUE(Files::WriteAtomic(target, "old"));
+    // A folder that is a file cannot hold the target.
+    EXPECT_FALSE(Files::WriteAtomic(target / "inner.json", "new"));
+    EXPECT_EQ(folder.Read("file.json"), "old");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    Engine::Log::SetEchoToStderr(true);
+}
+
+TEST(Files, KillBetweenWriteAndRenameLeavesTheOldFileWhole) {
+    TempFolder folder;
+    const auto target = folder.path / "player_progress.json";
+    const std::string oldContent = "{\n  \"reached\": [\"one\", \"two\"]\n}";
+    ASSERT_TRUE(Files::WriteAtomic(target, oldContent));
+
+    EXPECT_EXIT(
+        {
+            Files::SetBeforeRenameHook([](const std::filesystem::path&) { ::kill(::getpid(), SIGKILL); });
+            Files::WriteAtomic(target, "{\n  \"reached\": [\"one\", \"two\", \"three\"]\n}");
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+
+    EXPECT_EQ(Files::Read(target), oldContent);
+    const auto leftovers = TemporaryFiles(folder.path);
+    ASSERT_EQ(leftovers.size(), 1u) << "the killed write left its temporary file";
+    EXPECT_EQ(Files::Read(leftovers[0]), "{\n  \"reached\": [\"one\", \"two\", \"three\"]\n}");
+
+    // The next write goes through as usual.
+    ASSERT_TRUE(Files::WriteAtomic(target, "{}"));
+    EXPECT_EQ(Files::Read(target), "{}");
+}
+
+TEST(Files, RenameMovesAndReportsAMissingSource) {
+    TempFolder folder;
+    ASSERT_TRUE(Files::WriteAtomic(folder.path / "a", "x"));
+    EXPECT_TRUE(Files::Rename(folder.path / "a", folder.path / "b"));
+    EXPECT_EQ(folder.Read("b"), "x");
+    EXPECT_FALSE(Files::Exists(folder.path / "a"));
+    EXPECT_FALSE(Files::Rename(folder.path / "a", folder.path / "c"));
+}
