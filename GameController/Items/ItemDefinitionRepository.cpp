@@ -2,6 +2,7 @@
 
 #include "Engine/Platform/Log.h"
 #include "GameController/Generics/JsonFiles.h"
+#include "GameController/Generics/JsonRecords.h"
 
 namespace Game {
 
@@ -18,8 +19,7 @@ void ItemDefinitionRepository::GenerateDataFromRaw(const ItemDefinitionFileJSON&
     items.Clear();
     for (const auto& record : file.items) {
         if (!items.Add(record.name, ItemDefinition(record.name, record.path))) {
-            Engine::Log::Warning("Two records with ID '{0}' in '{1}': the first is kept.", record.name,
-                                 fileStoragePath);
+            WarnDuplicateRecord(record.name, fileStoragePath);
         }
     }
 }
