@@ -1,0 +1,109 @@
+#include "Engine/Backends/TextureCache.h"
+
+#include "Engine/Backends/Placeholder.h"
+#include "Engine/Platform/Log.h"
+#include "Engine/Render/Sprite.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+struct SpriteTexture : Sprite::BackendData {
+    uint64_t contextSerial = 0;
+    GlTexture texture;
+};
+
+std::string TextKey(const TextRequest& request) {
+    return request.font + '\x1f' + std::to_string(request.pixelSize) + '\x1f' + std::to_string(request.wrapWidth) + '\x1f' +
+           std::to_string(static_cast<int>(request.alignment)) + '\x1f' + request.text;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(FontLibrary& fonts, std::shared_ptr<const bool> contextAlive, uint64_t contextSerial)
+    : fonts(fonts), contextAlive(std::move(contextAlive)), contextSerial(contextSerial) {}
+
+const GlTexture& TextureCache::White() {
+    if (!white.Valid()) {
+        const std::array<unsigned char, 4> pixel{255, 255, 255, 255};
+        white = GlTexture(contextAlive, 1, 1, pixel.data(), false);
+    }
+    return white;
+}
+
+const GlTexture& TextureCache::Stripes() {
+    if (!stripes.Valid()) {
+        constexpr int Width = 32;
+        std::vector<unsigned char> pixels(Width * 4);
+        for (int x = 0; x < Width; ++x) {
+            // A smooth light and dark band, so that a moving pattern is visible on any colour.
+            const float shade = 0.78f + 0.22f * std::cos(2.0f * 3.14159265f * (x + 0.5f) / Width);
+            const auto value = static_cast<unsigned char>(std::lround(shade * 255.0f));
+            pixels[x * 4 + 0] = pixels[x * 4 + 1] = pixels[x * 4 + 2] = value;
+            pixels[x * 4 + 3] = 255;
+        }
+        stripes = GlTexture(contextAlive, Width, 1, pixels.data(), false);
+    }
+    return stripes;
+}
+
+GlTexture TextureCache::Load(const Sprite& sprite) {
+    if (const auto& file = sprite.PictureFile()) {
+        if (SDL_Surface* picture = IMG_Load(file->c_str())) {
+            GlTexture texture(contextAlive, *picture, true);
+            SDL_FreeSurface(picture);
+            if (texture.Valid()) return texture;
+        }
+        if (reportedPictures.insert(sprite.Name()).second) {
+            Log::Warning("The picture {0} could not be read ({1}); it is drawn as a placeholder.", sprite.Name(), IMG_GetError());
+        }
+    }
+    const Vector2 size = sprite.PixelSize();
+    SDL_Surface* placeholder = Placeholder::Create(sprite.Name(), static_cast<int>(std::lround(size.x)),
+                                                   static_cast<int>(std::lround(size.y)), fonts);
+    if (!placeholder) return {};
+    GlTexture texture(contextAlive, *placeholder, true);
+    SDL_FreeSurface(placeholder);
+    return texture;
+}
+
+const GlTexture& TextureCache::ForSprite(const Sprite& sprite) {
+    auto* data = dynamic_cast<SpriteTexture*>(sprite.GetBackendData());
+    if (data && data->contextSerial == contextSerial) return data->texture.Valid() ? data->texture : White();
+    auto fresh = std::make_unique<SpriteTexture>();
+    fresh->contextSerial = contextSerial;
+    fresh->texture = Load(sprite);
+    SpriteTexture& made = *fresh;
+    sprite.SetBackendData(std::move(fresh));
+    return made.texture.Valid() ? made.texture : White();
+}
+
+const GlTexture* TextureCache::ForText(const TextRequest& request) {
+    if (request.text.empty()) return nullptr;
+    const std::string key = TextKey(request);
+    if (auto it = texts.find(key); it != texts.end()) {
+        it->second.lastUsed = frame;
+        return it->second.texture.Valid() ? &it->second.texture : nullptr;
+    }
+    CachedText entry;
+    entry.lastUsed = frame;
+    if (SDL_Surface* surface = fonts.Render(request.font, request.pixelSize, request.text, request.wrapWidth, request.alignment)) {
+        entry.texture = GlTexture(contextAlive, *surface, false);
+        SDL_FreeSurface(surface);
+    }
+    auto& stored = texts[key] = std::move(entry);
+    return stored.texture.Valid() ? &stored.texture : nullptr;
+}
+
+void TextureCache::EndFrame() {
+    ++frame;
+    std::erase_if(texts, [this](const auto& entry) { return frame - entry.second.lastUsed > TextKeepFrames; });
+}
+
+}  // namespace Engine

@@ -1,0 +1,261 @@
+#include "Engine/Backends/WindowBackend.h"
+
+#include "Engine/Backends/CanvasDrawer.h"
+#include "Engine/Backends/EventPump.h"
+#include "Engine/Backends/FontLibrary.h"
+#include "Engine/Backends/SdlAudio.h"
+#include "Engine/Backends/SdlSystemServices.h"
+#include "Engine/Backends/ShaderLibrary.h"
+#include "Engine/Backends/TextureCache.h"
+#include "Engine/Backends/WorldDrawer.h"
+#include "Engine/Core/World.h"
+#include "Engine/Platform/Log.h"
+#include "Engine/Platform/System.h"
+#include "Engine/UI/UiDrawList.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+namespace Engine {
+namespace {
+
+// Each context gets its own serial, so that textures kept on sprites from an earlier window
+// are made again.
+uint64_t NextContextSerial() {
+    static uint64_t serial = 0;
+    return ++serial;
+}
+
+bool IsInvisibleDriver(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+double SecondsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+}  // namespace
+
+WindowBackend::WindowBackend() : startTime(std::chrono::steady_clock::now()) {}
+
+WindowBackend::~WindowBackend() { Close(); }
+
+bool WindowBackend::Fail(std::string reason) {
+    error = std::move(reason);
+    Close();
+    return false;
+}
+
+bool WindowBackend::Open(const Settings& settings) {
+    if (window) return true;
+    error.clear();
+    const char* requestedDriver = SDL_getenv("SDL_VIDEODRIVER");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        return Fail(std::string("no display could be opened (") + SDL_GetError() + ")");
+    }
+    videoStarted = true;
+    // Without a display SDL falls back to drawing off screen, where nobody would see the game;
+    // that is only right when asked for.
+    if (IsInvisibleDriver(SDL_GetCurrentVideoDriver()) && !(requestedDriver && *requestedDriver)) {
+        const bool noDisplayVariable = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+        return Fail(noDisplayVariable ? "there is no display (DISPLAY and WAYLAND_DISPLAY are not set)"
+                                      : "no display could be opened");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight Portrait PortraitUpsideDown");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+
+    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                              settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) return Fail(std::string("the window could not be made (") + SDL_GetError() + ")");
+    context = SDL_GL_CreateContext(window);
+    if (!context) return Fail(std::string("OpenGL ES 3 is not available (") + SDL_GetError() + ")");
+    SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(context));
+    if (epoxy_gl_version() < 30) return Fail("the GL context is older than OpenGL ES 3.0");
+    if (!settings.vsync || SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
+    contextAlive = std::make_shared<bool>(true);
+
+    fonts = std::make_unique<FontLibrary>();
+    shaders = std::make_unique<ShaderLibrary>();
+    if (!shaders->Build()) return Fail("the sprite shader could not be built");
+    batch = std::make_unique<SpriteBatch>();
+    batch->Build();
+    textures = std::make_unique<TextureCache>(*fonts, contextAlive, NextContextSerial());
+    worldDrawer = std::make_unique<WorldDrawer>(*batch, *textures, *shaders);
+    canvasDrawer = std::make_unique<CanvasDrawer>(*batch, *textures, *shaders);
+    events = std::make_unique<EventPump>(window);
+
+    services = std::make_unique<SdlSystemServices>();
+    System::SetServices(services.get());
+    if (settings.audio) {
+        audio = std::make_unique<SdlAudio>();
+        if (!audio->Open()) audio.reset();
+    }
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Log::Info("Window {0}x{1} with {2} on {3}", events->Width(), events->Height(),
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    openedAt = std::chrono::steady_clock::now();
+    statistics = {};
+    return true;
+}
+
+void WindowBackend::Close() {
+    if (audio) audio->Close();
+    audio.reset();
+    if (services) System::SetServices(nullptr);
+    services.reset();
+    if (window && statistics.frames > 0) {
+        Log::Info("{0} frames in {1:.1f} s: {2:.1f} frames per second", statistics.frames, statistics.secondsRunning,
+                  statistics.FramesPerSecond());
+    }
+    // GL objects go while their context is current; textures kept elsewhere are told it is gone.
+    events.reset();
+    canvasDrawer.reset();
+    worldDrawer.reset();
+    textures.reset();
+    batch.reset();
+    shaders.reset();
+    fonts.reset();
+    if (contextAlive) *contextAlive = false;
+    contextAlive.reset();
+    if (context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
+    context = nullptr;
+    if (window) SDL_DestroyWindow(window);
+    window = nullptr;
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    videoStarted = false;
+}
+
+bool WindowBackend::StepAndDraw(float deltaTime) {
+    if (!window) return false;
+    World& world = World::Current();
+    if (!events->Pump() || System::QuitRequested()) world.RequestQuit();
+    if (world.HasShutDown()) return false;
+    world.Step(deltaTime);
+    if (world.HasShutDown()) return false;
+    Draw();
+    return true;
+}
+
+void WindowBackend::Draw() {
+    if (!window) return;
+    events->RefreshScreenSize();
+    const int width = events->Width();
+    const int height = events->Height();
+    batch->ResetStatistics();
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClearStencil(0);
+    glStencilMask(0xFF);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (width > 0 && height > 0) {
+        const std::vector<UiCanvasDraw> canvases = CollectUiDrawList();
+        std::vector<const UiCanvasDraw*> worldCanvases;
+        for (const UiCanvasDraw& canvas : canvases) {
+            if (!canvas.screenSpace) worldCanvases.push_back(&canvas);
+        }
+        worldDrawer->Draw(World::Current(), width, height, worldCanvases, *canvasDrawer);
+        for (const UiCanvasDraw& canvas : canvases) {
+            if (canvas.screenSpace) canvasDrawer->DrawScreenCanvas(canvas, width, height);
+        }
+    }
+    batch->Flush();
+    textures->EndFrame();
+    drawCallsLastFrame = batch->DrawCalls();
+}
+
+void WindowBackend::Present() {
+    if (!window) return;
+    SDL_GL_SwapWindow(window);
+    const auto now = std::chrono::steady_clock::now();
+    ++statistics.frames;
+    statistics.secondsRunning = SecondsBetween(openedAt, now);
+    if (!statistics.firstFrameSeconds) {
+        statistics.firstFrameSeconds = SecondsBetween(startTime, now);
+        Log::Info("First frame shown {0:.0f} ms after start", *statistics.firstFrameSeconds * 1000.0);
+    }
+}
+
+WindowBackend::Pixels WindowBackend::ReadPixels() const {
+    Pixels pixels;
+    if (!window) return pixels;
+    pixels.width = events->Width();
+    pixels.height = events->Height();
+    std::vector<uint8_t> bottomUp(static_cast<size_t>(pixels.width) * pixels.height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    pixels.rgba.resize(bottomUp.size());
+    const size_t row = static_cast<size_t>(pixels.width) * 4;
+    for (int y = 0; y < pixels.height; ++y) {
+        std::memcpy(pixels.rgba.data() + static_cast<size_t>(y) * row,
+                    bottomUp.data() + static_cast<size_t>(pixels.height - 1 - y) * row, row);
+    }
+    return pixels;
+}
+
+bool WindowBackend::SaveScreenshot(const std::string& file) const {
+    Pixels pixels = ReadPixels();
+    if (pixels.rgba.empty()) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width, pixels.height, 32,
+                                                              pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    // The frame is shown opaque, whatever alpha the drawing left in the buffer.
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(surface);
+    const bool saved = opaque && IMG_SavePNG(opaque, file.c_str()) == 0;
+    if (opaque) SDL_FreeSurface(opaque);
+    if (saved) {
+        Log::Info("Screenshot written to {0}", file);
+    } else {
+        Log::Error("The screenshot could not be written to {0}: {1}", file, IMG_GetError());
+    }
+    return saved;
+}
+
+bool WindowBackend::Run(std::optional<int> frames, const std::optional<std::string>& screenshot) {
+    using Clock = std::chrono::steady_clock;
+    bool shot = false;
+    Clock::time_point last = Clock::now();
+    for (int frame = 0; !frames || frame < *frames; ++frame) {
+        const Clock::time_point begin = Clock::now();
+        World& world = World::Current();
+        // A fixed number of frames is stepped with the fixed frame time, so that it shows the same each run.
+        const float deltaTime = frames ? world.TargetFrameTime()
+                                       : std::min(MaxFrameTime, static_cast<float>(SecondsBetween(last, begin)));
+        last = begin;
+        if (!StepAndDraw(frame == 0 && !frames ? world.TargetFrameTime() : deltaTime)) break;
+        if (screenshot && frames && frame + 1 == *frames) shot = SaveScreenshot(*screenshot);
+        Present();
+        if (!frames) {
+            // Vsync usually paces the loop; this keeps the target rate where it does not.
+            const double spare = World::Current().TargetFrameTime() - SecondsBetween(begin, Clock::now());
+            if (spare > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
+        }
+    }
+    if (screenshot && !shot) {
+        if (statistics.frames < static_cast<uint64_t>(frames.value_or(0))) {
+            Log::Error("The game quit after {0} frames, before the screenshot was taken", statistics.frames);
+        }
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Engine

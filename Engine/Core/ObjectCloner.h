@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+namespace Engine {
+
+class GameObject;
+
+// Copies an object tree into a detached tree of template objects: names, tags, layers, active
+// flags, local placements, components (through their registered type) and their registered
+// fields. References between objects and components of the copied tree are remapped to the
+// copies; references outside it are kept.
+class ObjectCloner {
+public:
+    static std::unique_ptr<GameObject> Clone(const GameObject& original);
+};
+
+}  // namespace Engine

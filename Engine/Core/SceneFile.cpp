@@ -1,0 +1,323 @@
+#include "Engine/Core/SceneFile.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Layers.h"
+#include "Engine/Core/ObjectCloner.h"
+#include "Engine/Core/Template.h"
+#include "Engine/Core/TypeRegistry.h"
+#include "Engine/Platform/Log.h"
+#include "Engine/Platform/Resources.h"
+
+#include <functional>
+#include <unordered_map>
+
+namespace Engine {
+
+// Reads one file: keeps the place being read (object path, component, field path) for error
+// messages, and the object ids and references to resolve at the end.
+class SceneFileReader : public FieldReadContext {
+public:
+    explicit SceneFileReader(std::string_view fileName) : fileName(fileName) {}
+
+    void Error(std::string_view message) override {
+        ++errorCount;
+        Log::Error("{0}: {1}: {2}", fileName, Where(), message);
+    }
+    void PushField(std::string_view name) override { fieldPath.emplace_back(name); }
+    void PopField() override {
+        if (!fieldPath.empty()) fieldPath.pop_back();
+    }
+    void DeferReference(std::string reference,
+                        std::function<std::string(GameObject&, std::string_view)> resolve) override {
+        deferred.push_back({std::move(reference), std::move(resolve), Where()});
+    }
+
+    std::unique_ptr<GameObject> ReadObject(const Json& json, const std::string& parentPath);
+    void ResolveReferences();
+    static void RefreshActivity(GameObject& object, bool parentActive);
+
+    int errorCount = 0;
+
+private:
+    struct Deferred {
+        std::string reference;
+        std::function<std::string(GameObject&, std::string_view)> resolve;
+        std::string where;
+    };
+
+    std::string Where() const {
+        std::string where = "object \"" + objectPath + "\"";
+        if (!fieldPath.empty()) {
+            std::string field;
+            for (const auto& part : fieldPath) field += part;
+            if (!field.empty() && field.front() == '.') field.erase(0, 1);
+            where += ", field \"" + field + "\"";
+        }
+        return where;
+    }
+
+    void ErrorAt(const std::string& where, std::string_view message) {
+        ++errorCount;
+        Log::Error("{0}: {1}: {2}", fileName, where, message);
+    }
+
+    void ReadTransform(GameObject& object, const Json& json);
+    void ReadComponent(GameObject& object, const Json& json, size_t index);
+
+    std::string fileName;
+    std::string objectPath;
+    std::vector<std::string> fieldPath;
+    std::unordered_map<std::string, GameObject*> ids;
+    std::vector<Deferred> deferred;
+};
+
+std::unique_ptr<GameObject> SceneFileReader::ReadObject(const Json& json, const std::string& parentPath) {
+    const std::string name = json.is_object() && json.contains("name") && json["name"].is_string()
+                                 ? json["name"].get<std::string>()
+                                 : std::string("GameObject");
+    objectPath = parentPath.empty() ? name : parentPath + "/" + name;
+    fieldPath.clear();
+    if (!json.is_object()) {
+        Error("expected an object, got " + detail::DescribeJson(json));
+        return nullptr;
+    }
+
+    std::unique_ptr<GameObject> object;
+    if (json.contains("template")) {
+        const Json& path = json["template"];
+        std::shared_ptr<Template> source =
+            path.is_string() ? AssetCache::Instance().Load<Template>(path.get<std::string>()) : nullptr;
+        if (!source) {
+            PushField("template");
+            Error("template not found: " + detail::DescribeJson(path));
+            PopField();
+            return nullptr;
+        }
+        object = ObjectCloner::Clone(source->Root());
+        if (json.contains("name")) object->SetName(name);
+    } else {
+        object.reset(new GameObject(nullptr, name));
+    }
+    GameObject& target = *object;
+
+    for (const auto& [key, value] : json.items()) {
+        PushField(key);
+        if (key == "id") {
+            if (!value.is_string() || value.get<std::string>().empty()) {
+                Error("expected a non-empty string id, got " + detail::DescribeJson(value));
+            } else if (!ids.emplace(value.get<std::string>(), &target).second) {
+                Error("the id \"" + value.get<std::string>() + "\" is used twice");
+            }
+        } else if (key == "tag") {
+            if (value.is_string()) {
+                target.SetTag(value.get<std::string>());
+            } else {
+                Error("expected a string, got " + detail::DescribeJson(value));
+            }
+        } else if (key == "layer") {
+            if (value.is_string()) {
+                const int layer = Layers::Define(value.get<std::string>());
+                if (layer < 0) {
+                    Error("no free layer for " + detail::DescribeJson(value));
+                } else {
+                    target.SetLayer(layer);
+                }
+            } else if (value.is_number_integer() && value.get<int>() >= 0 && value.get<int>() < Layers::Count) {
+                target.SetLayer(value.get<int>());
+            } else {
+                Error("expected a layer name, got " + detail::DescribeJson(value));
+            }
+        } else if (key == "active") {
+            bool active = true;
+            if (ValueTraits<bool>::Read(active, value, *this)) target.SetActive(active);
+        } else if (key == "transform") {
+            PopField();
+            ReadTransform(target, value);
+            continue;
+        } else if (key == "components") {
+            PopField();
+            if (!value.is_array()) {
+                PushField("components");
+                Error("expected a list, got " + detail::DescribeJson(value));
+                PopField();
+                continue;
+            }
+            for (size_t i = 0; i < value.size(); ++i) ReadComponent(target, value[i], i);
+            continue;
+        } else if (key == "children") {
+            if (!value.is_array()) {
+                Error("expected a list, got " + detail::DescribeJson(value));
+            } else {
+                PopField();
+                const std::string ownPath = objectPath;
+                for (const auto& childJson : value) {
+                    if (auto child = ReadObject(childJson, ownPath)) {
+                        child->parent = &target;
+                        target.children.push_back(std::move(child));
+                    }
+                    objectPath = ownPath;
+                    fieldPath.clear();
+                }
+                continue;
+            }
+        } else if (key != "name" && key != "template") {
+            Error("unknown key");
+        }
+        PopField();
+    }
+    return object;
+}
+
+void SceneFileReader::ReadTransform(GameObject& object, const Json& json) {
+    PushField("transform");
+    if (!json.is_object()) {
+        Error("expected {\"position\", \"rotation\", \"scale\"}, got " + detail::DescribeJson(json));
+        PopField();
+        return;
+    }
+    Transform& transform = object.GetTransform();
+    for (const auto& [key, value] : json.items()) {
+        PushField("." + key);
+        if (key == "position") {
+            Vector3 position;
+            if (ValueTraits<Vector3>::Read(position, value, *this)) transform.SetLocalPosition(position);
+        } else if (key == "rotation") {
+            Quaternion rotation;
+            if (ValueTraits<Quaternion>::Read(rotation, value, *this)) transform.SetLocalRotation(rotation);
+        } else if (key == "scale") {
+            Vector3 scale{1, 1, 1};
+            if (value.is_array() && value.size() == 2) {
+                Vector2 flat;
+                if (ValueTraits<Vector2>::Read(flat, value, *this)) transform.SetLocalScale({flat.x, flat.y, 1});
+            } else if (ValueTraits<Vector3>::Read(scale, value, *this)) {
+                transform.SetLocalScale(scale);
+            }
+        } else {
+            Error("unknown key");
+        }
+        PopField();
+    }
+    PopField();
+}
+
+void SceneFileReader::ReadComponent(GameObject& object, const Json& json, size_t index) {
+    PushField("components[" + std::to_string(index) + "]");
+    if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) {
+        Error("expected {\"type\": ..., \"fields\": {...}}, got " + detail::DescribeJson(json));
+        PopField();
+        return;
+    }
+    const std::string typeName = json["type"].get<std::string>();
+    PopField();
+    PushField(typeName);
+    const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+    std::unique_ptr<Component> component = type ? type->Create() : nullptr;
+    if (!component) {
+        Error(type ? "the component type is abstract" : "unknown component type");
+        PopField();
+        return;
+    }
+    Component& added = object.AddComponent(std::move(component));
+    for (const auto& [key, value] : json.items()) {
+        if (key == "type") continue;
+        if (key == "enabled") {
+            PushField(".enabled");
+            bool enabled = true;
+            if (ValueTraits<bool>::Read(enabled, value, *this)) added.SetEnabled(enabled);
+            PopField();
+        } else if (key == "fields") {
+            if (!value.is_object()) {
+                PushField(".fields");
+                Error("expected an object of fields, got " + detail::DescribeJson(value));
+                PopField();
+                continue;
+            }
+            for (const auto& [fieldName, fieldValue] : value.items()) {
+                PushField("." + fieldName);
+                if (const FieldInfo* field = type->FindField(fieldName)) {
+                    field->Ops().read(field->Address(&added), fieldValue, *this);
+                } else {
+                    Error("unknown field");
+                }
+                PopField();
+            }
+        } else {
+            PushField("." + key);
+            Error("unknown key");
+            PopField();
+        }
+    }
+    PopField();
+}
+
+void SceneFileReader::ResolveReferences() {
+    for (const auto& entry : deferred) {
+        const size_t colon = entry.reference.find(':');
+        const std::string id = entry.reference.substr(0, colon);
+        const std::string componentType = colon == std::string::npos ? std::string() : entry.reference.substr(colon + 1);
+        auto it = ids.find(id);
+        if (it == ids.end()) {
+            ErrorAt(entry.where, "no object has the id \"" + id + "\"");
+            continue;
+        }
+        const std::string problem = entry.resolve(*it->second, componentType);
+        if (!problem.empty()) ErrorAt(entry.where, problem + " (\"" + entry.reference + "\")");
+    }
+    deferred.clear();
+}
+
+void SceneFileReader::RefreshActivity(GameObject& object, bool parentActive) {
+    object.activeInHierarchy = parentActive && object.activeSelf;
+    for (auto& child : object.children) RefreshActivity(*child, object.activeInHierarchy);
+}
+
+SceneFile::Result::Result() = default;
+SceneFile::Result::Result(Result&&) noexcept = default;
+SceneFile::Result& SceneFile::Result::operator=(Result&&) noexcept = default;
+SceneFile::Result::~Result() = default;
+
+namespace {
+
+bool IsSceneShaped(const Json& json) { return json.is_object() && json.contains("objects") && json["objects"].is_array(); }
+
+}  // namespace
+
+SceneFile::Result SceneFile::Read(const Json& json, std::string_view fileName) {
+    Result result;
+    if (!IsSceneShaped(json)) {
+        Log::Error("{0}: not a scene file (expected an object with an \"objects\" list)", fileName);
+        result.errorCount = 1;
+        return result;
+    }
+    if (json.contains("scene") && json["scene"].is_string()) result.sceneName = json["scene"].get<std::string>();
+    SceneFileReader reader(fileName);
+    for (const auto& objectJson : json["objects"]) {
+        if (auto root = reader.ReadObject(objectJson, "")) result.roots.push_back(std::move(root));
+    }
+    reader.ResolveReferences();
+    for (auto& root : result.roots) SceneFileReader::RefreshActivity(*root, true);
+    result.errorCount = reader.errorCount;
+    return result;
+}
+
+std::optional<SceneFile::Result> SceneFile::ReadResource(const std::string& resourcePath) {
+    const std::optional<std::string> text = Resources::LoadText(resourcePath);
+    if (!text) {
+        Log::Error("Scene file \"{0}\" was not found", resourcePath);
+        return std::nullopt;
+    }
+    Json json;
+    try {
+        json = Json::parse(*text);
+    } catch (const Json::parse_error& error) {
+        Log::Error("Scene file \"{0}\" is not valid JSON: {1}", resourcePath, error.what());
+        return std::nullopt;
+    }
+    if (!IsSceneShaped(json)) {
+        Log::Error("{0}: not a scene file (expected an object with an \"objects\" list)", resourcePath);
+        return std::nullopt;
+    }
+    return Read(json, resourcePath);
+}
+
+}  // namespace Engine

@@ -1,0 +1,56 @@
+#include "Engine/Physics/Collider2D.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Core/TypeRegistry.h"
+#include "Engine/Physics/Physics2D.h"
+#include "Engine/Physics/Rigidbody2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+float Collider2D::WorldDepth() const { return WorldCenter().z; }
+
+Bounds Collider2D::GetBounds() const {
+    const Rect rect = WorldShape().Bounds();
+    const Vector2 center = rect.Center();
+    return Bounds(Vector3(center.x, center.y, WorldDepth()), Vector3(rect.width, rect.height, 0));
+}
+
+bool Collider2D::OverlapPoint(Vector2 worldPoint) const { return WorldShape().Contains(worldPoint); }
+
+Rigidbody2D* Collider2D::AttachedRigidbody() const { return GetComponentInParent<Rigidbody2D>(); }
+
+void Collider2D::OnCreate() { Physics2D::Current().Add(*this); }
+
+Vector3 Collider2D::WorldCenter() const { return GetTransform().TransformPoint(Vector3(offset.x, offset.y, 0)); }
+
+void Collider2D::RegisterType(TypeRegistry& registry) {
+    registry.Register<Collider2D>("Collider2D").Field("offset", &Collider2D::offset).Field("isTrigger", &Collider2D::isTrigger);
+}
+
+Shape2D BoxCollider2D::WorldShape() const {
+    const Transform& transform = GetTransform();
+    const Vector3 halfX = transform.TransformVector(Vector3(size.x * 0.5f, 0, 0));
+    const Vector3 halfY = transform.TransformVector(Vector3(0, size.y * 0.5f, 0));
+    return Shape2D::Box(Vector2(WorldCenter()), Vector2(halfX), Vector2(halfY));
+}
+
+void BoxCollider2D::RegisterType(TypeRegistry& registry) {
+    registry.Register<BoxCollider2D, Collider2D>("BoxCollider2D").Field("size", &BoxCollider2D::size);
+}
+
+Shape2D CircleCollider2D::WorldShape() const {
+    const Transform& transform = GetTransform();
+    const float scaleX = Vector2(transform.TransformVector(Vector3(1, 0, 0))).Magnitude();
+    const float scaleY = Vector2(transform.TransformVector(Vector3(0, 1, 0))).Magnitude();
+    return Shape2D::Circle(Vector2(WorldCenter()), radius * std::max(scaleX, scaleY));
+}
+
+void CircleCollider2D::RegisterType(TypeRegistry& registry) {
+    registry.Register<CircleCollider2D, Collider2D>("CircleCollider2D").Field("radius", &CircleCollider2D::radius);
+}
+
+}  // namespace Engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Engine/Core/FrameSystem.h"
+#include "Engine/Core/Handle.h"
+#include "Engine/Core/Vector.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+class AreaEffector2D;
+class BodySimulation;
+class Collider2D;
+class Rigidbody2D;
+class World;
+
+// The world's 2D physics, run in the frame's physics phase:
+//   1. rigid bodies (Box2D): transforms pushed in, area effectors' forces, the simulation
+//      step, transforms and velocities read back;
+//   2. the trigger overlap pass: every live trigger collider against every live collider
+//      (colliders of one object, or of one rigid body, never meet); a pair that starts to
+//      overlap raises OnTriggerEnter once on both sides, a pair that stops (or whose collider is
+//      disabled or deactivated) raises OnTriggerExit; a pair whose collider was destroyed is
+//      dropped silently;
+//   3. the callbacks queued by 1 and 2 (OnCollisionEnter, OnTriggerEnter, OnTriggerExit) are
+//      delivered to every component of the receiving collider's object, in component order, so
+//      handlers may destroy, disable, instantiate or change body types freely.
+class Physics2D : public FrameSystem {
+public:
+    static constexpr FramePhase Phase = FramePhase::Physics;
+
+    // The current world's physics.
+    static Physics2D& Current();
+
+    // The colliders whose shape holds the world point (x, y), front-most first: nearest the
+    // camera (smaller world z), then the sorting of a renderer on the same object (sorting
+    // layer, then order), then later in hierarchy order. Disabled colliders, inactive objects
+    // and the "Ignore Raycast" layer are left out. This is the pointer's pick order.
+    static std::vector<Collider2D*> OverlapPointAll(Vector2 point);
+    // The front-most of them, or nullptr.
+    static Collider2D* OverlapPoint(Vector2 point);
+
+    // World units per second squared; (0, -9.81) by default.
+    static Vector2 Gravity();
+    static void SetGravity(Vector2 value);
+
+    Physics2D();
+    ~Physics2D() override;
+
+    void Run(World& world) override;
+
+    // The steps of Run, one by one (tests and benchmarks).
+    void StepBodies(float deltaTime);
+    void UpdateTriggers();
+    void DeliverCallbacks();
+
+    // Colliders taking part now (enabled, active, not being destroyed), in creation order.
+    std::vector<Collider2D*> LiveColliders();
+    // Overlapping trigger pairs known to the last trigger pass.
+    size_t TriggerPairCount() const { return triggerPairs.size(); }
+
+    // Called by the components when they are created.
+    void Add(Collider2D& collider);
+    void Add(Rigidbody2D& body);
+    void Add(AreaEffector2D& effector);
+
+private:
+    enum class CallbackKind { CollisionEnter, TriggerEnter, TriggerExit };
+    struct Callback {
+        CallbackKind kind;
+        Handle<Collider2D> receiver;
+        Handle<Collider2D> other;
+    };
+    struct Pair {
+        Handle<Collider2D> a;
+        Handle<Collider2D> b;
+    };
+
+    static const char* HookName(CallbackKind kind);
+    void QueueBothSides(CallbackKind kind, Collider2D& a, Collider2D& b);
+
+    std::vector<Handle<Collider2D>> colliders;
+    std::vector<Handle<Rigidbody2D>> bodies;
+    std::vector<Handle<AreaEffector2D>> effectors;
+    std::unordered_map<uint64_t, Pair> triggerPairs;
+    std::vector<Callback> queue;
+    std::unique_ptr<BodySimulation> simulation;
+    Vector2 gravity{0, -9.81f};
+};
+
+}  // namespace Engine

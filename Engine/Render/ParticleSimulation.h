@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Engine/Core/FrameSystem.h"
+#include "Engine/Core/Handle.h"
+
+#include <vector>
+
+namespace Engine {
+
+class ParticleSystem;
+
+// Steps every particle system of active objects once per frame, in the render phase, with the
+// frame's time. Particle systems add themselves when they are created.
+class ParticleSimulation : public FrameSystem {
+public:
+    static constexpr FramePhase Phase = FramePhase::Render;
+
+    void Add(ParticleSystem& system) { systems.emplace_back(&system); }
+    void Run(World& world) override;
+
+private:
+    std::vector<Handle<ParticleSystem>> systems;
+};
+
+}  // namespace Engine

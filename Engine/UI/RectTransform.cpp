@@ -1,0 +1,274 @@
+#include "Engine/UI/RectTransform.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Core/TypeRegistry.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+// Whether the element's world space is screen pixels (under a screen-space canvas) rather than
+// the world seen through the main camera.
+bool InScreenSpace(const RectTransform& rect) {
+    const Canvas* canvas = rect.RootCanvas();
+    return canvas && canvas->IsScreenSpace();
+}
+
+}  // namespace
+
+RectTransform& RectTransform::Require(GameObject& object) {
+    if (auto* rect = object.GetComponent<RectTransform>()) return *rect;
+    return object.AddComponent<RectTransform>();
+}
+
+// ---------------------------------------------------------------- fields
+
+void RectTransform::SetAnchorMin(Vector2 value) {
+    ChangeLayout([&] { anchorMin = value; });
+}
+
+void RectTransform::SetAnchorMax(Vector2 value) {
+    ChangeLayout([&] { anchorMax = value; });
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    ChangeLayout([&] {
+        anchorMin = min;
+        anchorMax = max;
+    });
+}
+
+Vector2 RectTransform::Pivot() const { return DrivingCanvas() ? Vector2(0.5f, 0.5f) : pivot; }
+
+void RectTransform::SetPivot(Vector2 value) {
+    ChangeLayout([&] { pivot = value; });
+}
+
+Vector2 RectTransform::AnchoredPosition() const {
+    Sync();
+    return anchoredPosition;
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 value) {
+    Sync();
+    anchoredPosition = value;
+    Sync();
+}
+
+void RectTransform::SetSizeDelta(Vector2 value) {
+    ChangeLayout([&] { sizeDelta = value; });
+}
+
+// Children are placed relative to this element's size and pivot: bring them in step under the
+// old layout, change it, and place them again under the new one.
+template <typename Change>
+void RectTransform::ChangeLayout(Change change) {
+    SyncSubtree();
+    change();
+    SyncSubtree();
+}
+
+// ---------------------------------------------------------------- size
+
+Vector2 RectTransform::Size() const {
+    if (const Canvas* canvas = DrivingCanvas()) {
+        const float scale = canvas->ScaleFactor();
+        return {static_cast<float>(Screen::Width()) / scale, static_cast<float>(Screen::Height()) / scale};
+    }
+    const RectTransform* parent = ParentRect();
+    const Vector2 parentSize = parent ? parent->Size() : Vector2();
+    return Vector2::Scale(parentSize, anchorMax - anchorMin) + sizeDelta;
+}
+
+void RectTransform::SetSize(Vector2 size) {
+    ChangeLayout([&] {
+        const RectTransform* parent = ParentRect();
+        const Vector2 parentSize = parent ? parent->Size() : Vector2();
+        sizeDelta = size - Vector2::Scale(parentSize, anchorMax - anchorMin);
+    });
+}
+
+void RectTransform::SetWidth(float width) { SetSize({width, Size().y}); }
+
+void RectTransform::SetHeight(float height) { SetSize({Size().x, height}); }
+
+Rect RectTransform::LocalRect() const {
+    const Vector2 size = Size();
+    const Vector2 p = Pivot();
+    return {-p.x * size.x, -p.y * size.y, size.x, size.y};
+}
+
+// ---------------------------------------------------------------- geometry
+
+std::array<Vector3, 4> RectTransform::WorldCorners() const {
+    SyncChain();
+    const Rect r = LocalRect();
+    const Transform& transform = GetTransform();
+    return {transform.TransformPoint({r.XMin(), r.YMin(), 0}), transform.TransformPoint({r.XMin(), r.YMax(), 0}),
+            transform.TransformPoint({r.XMax(), r.YMax(), 0}), transform.TransformPoint({r.XMax(), r.YMin(), 0})};
+}
+
+Rect RectTransform::ScreenRect() const {
+    const std::array<Vector3, 4> corners = WorldCorners();
+    const bool screenSpace = InScreenSpace(*this);
+    const Camera* camera = screenSpace ? nullptr : Camera::Main();
+    if (!screenSpace && !camera) return {};
+    Vector2 min(INFINITY, INFINITY);
+    Vector2 max(-INFINITY, -INFINITY);
+    for (const Vector3& corner : corners) {
+        const Vector2 point = screenSpace ? Vector2(corner) : Vector2(camera->WorldToScreenPoint(corner));
+        min = Vector2::Min(min, point);
+        max = Vector2::Max(max, point);
+    }
+    return Rect::MinMax(min.x, min.y, max.x, max.y);
+}
+
+bool RectTransform::ScreenPointToLocal(Vector2 screenPoint, Vector2& local) const {
+    SyncChain();
+    // The pointer's ray: along +z through the pixel on a screen-space canvas, along the main
+    // camera's view otherwise; it meets the element's plane.
+    Vector3 origin(screenPoint.x, screenPoint.y, 0);
+    Vector3 direction = Vector3::Forward();
+    if (!InScreenSpace(*this)) {
+        const Camera* camera = Camera::Main();
+        if (!camera) return false;
+        origin = camera->ScreenToWorldPoint(origin);
+        direction = camera->GetTransform().Forward();
+    }
+    const Transform& transform = GetTransform();
+    const Vector3 normal = transform.Forward();
+    const float facing = Vector3::Dot(direction, normal);
+    if (std::fabs(facing) < 1e-6f) return false;
+    const float distance = Vector3::Dot(transform.Position() - origin, normal) / facing;
+    const Vector3 point = transform.InverseTransformPoint(origin + direction * distance);
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
+    local = Vector2(point);
+    return true;
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
+    Vector2 local;
+    return ScreenPointToLocal(screenPoint, local) && LocalRect().Contains(local);
+}
+
+// ---------------------------------------------------------------- hierarchy
+
+RectTransform* RectTransform::ParentRect() const {
+    const GameObject* parent = GetGameObject().Parent();
+    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+}
+
+Canvas* RectTransform::RootCanvas() const {
+    Canvas* outermost = nullptr;
+    for (const GameObject* object = &GetGameObject(); object; object = object->Parent()) {
+        if (auto* canvas = object->GetComponent<Canvas>()) outermost = canvas;
+    }
+    return outermost;
+}
+
+Canvas* RectTransform::DrivingCanvas() const {
+    Canvas* canvas = GetComponent<Canvas>();
+    return canvas && canvas->IsScreenSpace() && canvas->IsRootCanvas() ? canvas : nullptr;
+}
+
+Vector2 RectTransform::AnchorOffset(const RectTransform& parent) const {
+    const Vector2 anchorPoint = anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot);
+    return Vector2::Scale(parent.Size(), anchorPoint - parent.Pivot());
+}
+
+// ---------------------------------------------------------------- keeping the Transform in step
+
+void RectTransform::Sync() const {
+    Transform& transform = GetTransform();
+    if (const Canvas* canvas = DrivingCanvas()) {
+        // The canvas covers the screen with its centre at the screen's centre, one canvas unit
+        // being `scale` pixels of world space.
+        const float scale = canvas->ScaleFactor();
+        transform.SetPosition({static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2, 0});
+        transform.SetRotation(Quaternion::Identity());
+        Vector3 parentScale(1, 1, 1);
+        if (const Transform* parent = transform.Parent()) parentScale = parent->LossyScale();
+        const auto divide = [scale](float by) { return by != 0 ? scale / by : scale; };
+        transform.SetLocalScale({divide(parentScale.x), divide(parentScale.y), divide(parentScale.z)});
+        synced = true;
+        syncedLocal = Vector2(transform.LocalPosition());
+        syncedOffset = Vector2();
+        syncedParent.Reset();
+        return;
+    }
+
+    RectTransform* parent = ParentRect();
+    const Vector2 offset = parent ? AnchorOffset(*parent) : Vector2();
+    const Vector3 local = transform.LocalPosition();
+    const Vector2 localXY(local);
+    if (!synced) {
+        // First layout: the authored anchored position places a child; a rectangle without a
+        // parent rectangle (a world-space canvas) stays where its Transform is.
+        if (!parent) anchoredPosition = localXY;
+    } else if (syncedParent.Get() != parent) {
+        // Moved to another parent: it stays where the move put it.
+        anchoredPosition = localXY - offset;
+    } else if (!Vector2::ExactlyEqual(localXY, syncedLocal)) {
+        // The Transform was moved under the layout last written.
+        anchoredPosition = localXY - syncedOffset;
+    }
+    const Vector2 target = anchoredPosition + offset;
+    if (!Vector2::ExactlyEqual(target, localXY)) transform.SetLocalPosition({target.x, target.y, local.z});
+    synced = true;
+    syncedLocal = target;
+    syncedOffset = offset;
+    syncedParent.Reset(parent);
+}
+
+void RectTransform::SyncChain() const {
+    std::vector<const RectTransform*> chain;
+    for (const RectTransform* rect = this; rect; rect = rect->ParentRect()) chain.push_back(rect);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+}
+
+void RectTransform::SyncSubtree() const {
+    for (const RectTransform* rect : GetGameObject().GetComponentsInChildren<RectTransform>(true)) rect->Sync();
+}
+
+// ---------------------------------------------------------------- steps
+
+void RectTransform::OnCreate() {
+    UiSystem::Current().Register(*this);
+    SyncChain();
+}
+
+// Only the object's first RectTransform passes the press on, so that it is handled once.
+void RectTransform::OnPointerDown() {
+    if (GetComponent<RectTransform>() == this) UiSystem::Current().PointerDown(GetGameObject());
+}
+
+void RectTransform::OnPointerHeld() {
+    if (GetComponent<RectTransform>() == this) UiSystem::Current().PointerHeld(GetGameObject());
+}
+
+void RectTransform::OnPointerUp() {
+    if (GetComponent<RectTransform>() == this) UiSystem::Current().PointerUp(GetGameObject());
+}
+
+void RectTransform::OnPointerUpAsButton() {
+    if (GetComponent<RectTransform>() == this) UiSystem::Current().PointerUpAsButton(GetGameObject());
+}
+
+void RectTransform::RegisterType(TypeRegistry& registry) {
+    registry.Register<RectTransform>("RectTransform")
+        .Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("pivot", &RectTransform::pivot)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition)
+        .Field("sizeDelta", &RectTransform::sizeDelta);
+}
+
+}  // namespace Engine

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Handle.h"
+#include "Engine/Core/Rect.h"
+#include "Engine/Core/Vector.h"
+
+#include <array>
+
+namespace Engine {
+
+class Canvas;
+class TypeRegistry;
+
+// The rectangle of a UI element, laid out in its parent's rectangle. The anchors are fractions
+// of the parent rectangle; the element's size is the anchors' span of the parent plus
+// `sizeDelta`, and its pivot (a fraction of its own rectangle) stands `anchoredPosition` away
+// from the anchor point (the anchors interpolated by the pivot). Units are the canvas's.
+//
+// The object's Transform stays the one placement the rest of the engine reads: its local
+// position is the pivot's position relative to the parent's pivot, kept in step with the
+// anchors. A move of the Transform (a tween, code) is taken into `anchoredPosition`; a change of
+// the parent's size (the screen, SetSize, anchors) moves the element so that its
+// `anchoredPosition` holds. On a screen-space root canvas the Transform is driven so that world
+// positions are screen pixels (origin bottom left). When a UI object is first laid out,
+// `anchoredPosition` places it (an authored Transform position is replaced; z is kept).
+//
+// Scene-file fields: "anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta".
+class RectTransform : public Component {
+public:
+    // The RectTransform of the object, added when missing (UI elements need one).
+    static RectTransform& Require(GameObject& object);
+
+    Vector2 AnchorMin() const { return anchorMin; }
+    void SetAnchorMin(Vector2 value);
+    Vector2 AnchorMax() const { return anchorMax; }
+    void SetAnchorMax(Vector2 value);
+    void SetAnchors(Vector2 min, Vector2 max);
+    // A driven canvas reads (0.5, 0.5).
+    Vector2 Pivot() const;
+    void SetPivot(Vector2 value);
+    Vector2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vector2 value);
+    Vector2 SizeDelta() const { return sizeDelta; }
+    void SetSizeDelta(Vector2 value);
+
+    // The size in its own units.
+    Vector2 Size() const;
+    float Width() const { return Size().x; }
+    float Height() const { return Size().y; }
+    // Sets the size, keeping the anchors.
+    void SetSize(Vector2 size);
+    void SetWidth(float width);
+    void SetHeight(float height);
+
+    // The rectangle in its own local space (the pivot at the origin).
+    Rect LocalRect() const;
+    // Bottom left, top left, top right, bottom right in world space (screen pixels on a
+    // screen-space canvas).
+    std::array<Vector3, 4> WorldCorners() const;
+    // The smallest screen rectangle in pixels holding the element (world-space canvases go
+    // through the main camera; an empty rectangle without one).
+    Rect ScreenRect() const;
+    // The point of its own local plane under a screen point; false when there is none (no main
+    // camera for a world-space canvas, or a plane seen edge on).
+    bool ScreenPointToLocal(Vector2 screenPoint, Vector2& local) const;
+    bool ContainsScreenPoint(Vector2 screenPoint) const;
+
+    // The RectTransform of the parent object, or nullptr.
+    RectTransform* ParentRect() const;
+    // The outermost canvas on this object or above, or nullptr.
+    Canvas* RootCanvas() const;
+
+    // Brings the Transform in step with the layout (see above). Queries do it themselves.
+    void Sync() const;
+    // This element and its ancestors, outermost first.
+    void SyncChain() const;
+    // This element and every descendant.
+    void SyncSubtree() const;
+
+    void OnCreate() override;
+    // The UI's pointer handling hears about presses on UI objects through their RectTransform.
+    void OnPointerDown() override;
+    void OnPointerHeld() override;
+    void OnPointerUp() override;
+    void OnPointerUpAsButton() override;
+
+    static void RegisterType(TypeRegistry& registry);
+
+private:
+    // The screen-space root canvas on this object, whose Transform the screen drives.
+    Canvas* DrivingCanvas() const;
+    // Where the anchor point lies relative to the parent's pivot, in the parent's units.
+    Vector2 AnchorOffset(const RectTransform& parent) const;
+    template <typename Change>
+    void ChangeLayout(Change change);
+
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    mutable Vector2 anchoredPosition;
+    Vector2 sizeDelta{100, 100};
+
+    // The layout last written to the Transform.
+    mutable bool synced = false;
+    mutable Vector2 syncedLocal;
+    mutable Vector2 syncedOffset;
+    mutable Handle<RectTransform> syncedParent;
+};
+
+}  // namespace Engine
