@@ -34,6 +34,13 @@ std::string DescribeJson(const Json& json) {
     return text;
 }
 
+std::string IndexLabel(size_t index) {
+    std::string label = "[";
+    label += std::to_string(index);
+    label += ']';
+    return label;
+}
+
 bool ReadRecordFields(void* record, const std::vector<FieldInfo>& fields, const Json& json, FieldReadContext& context) {
     bool ok = true;
     for (const auto& [key, value] : json.items()) {

@@ -70,6 +70,8 @@ void RemapRecordFields(void* record, const std::vector<FieldInfo>& fields, const
 // The first component of the object whose registered type is (or derives from) the named type.
 Component* FindComponentByTypeName(GameObject& object, std::string_view typeName);
 std::string DescribeJson(const Json& json);
+// "[index]", the field path part of a list element.
+std::string IndexLabel(size_t index);
 }  // namespace detail
 
 // The fields of a nested record type (a plain struct inside a component's fields), registered
@@ -162,7 +164,7 @@ struct ValueTraits<std::vector<T>> {
         value.resize(json.size());
         bool ok = true;
         for (size_t i = 0; i < json.size(); ++i) {
-            context.PushField("[" + std::to_string(i) + "]");
+            context.PushField(detail::IndexLabel(i));
             if constexpr (std::is_same_v<T, bool>) {
                 bool element = false;  // std::vector<bool> has no element references
                 ok = ValueTraits<bool>::Read(element, json[i], context) && ok;

@@ -201,7 +201,7 @@ void SceneFileReader::ReadTransform(GameObject& object, const Json& json) {
 }
 
 void SceneFileReader::ReadComponent(GameObject& object, const Json& json, size_t index) {
-    PushField("components[" + std::to_string(index) + "]");
+    PushField("components" + detail::IndexLabel(index));
     if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) {
         Error("expected {\"type\": ..., \"fields\": {...}}, got " + detail::DescribeJson(json));
         PopField();

@@ -240,9 +240,13 @@ void RectTransform::SyncSubtree() const {
 
 // ---------------------------------------------------------------- steps
 
+// A loaded scene or a copy is whole before its first creation step, so laying out the subtree
+// here gives its inactive parts their first layout too: code may then move them by their
+// Transform before they are ever shown.
 void RectTransform::OnCreate() {
     UiSystem::Current().Register(*this);
     SyncChain();
+    SyncSubtree();
 }
 
 // Only the object's first RectTransform passes the press on, so that it is handled once.

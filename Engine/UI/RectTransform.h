@@ -23,7 +23,9 @@ class TypeRegistry;
 // the parent's size (the screen, SetSize, anchors) moves the element so that its
 // `anchoredPosition` holds. On a screen-space root canvas the Transform is driven so that world
 // positions are screen pixels (origin bottom left). When a UI object is first laid out,
-// `anchoredPosition` places it (an authored Transform position is replaced; z is kept).
+// `anchoredPosition` places it (an authored Transform position is replaced; z is kept): every
+// element of a loaded scene or an instantiated copy is laid out when the first RectTransform
+// above it is created, inactive ones included.
 //
 // Scene-file fields: "anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta".
 class RectTransform : public Component {

@@ -125,6 +125,12 @@ TEST_F(PhysicsTest, WhoMeetsWhom) {
              Add("C", {-0.9f, 0, 0});
              Add<Engine::CircleCollider2D>("D", {0, 0.9f, 0});
          }, 3},
+        {"a long floor under a small trigger, plain colliders between", [&] {
+             Add("Floor", {0, 0, 0}).size = {20, 1};
+             Add("B", {2, 0, 0});
+             Add("C", {4, 0, 0});
+             Add("Trigger", {8, 0, 0}, true).size = {0.5f, 0.5f};
+         }, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

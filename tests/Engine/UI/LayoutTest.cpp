@@ -87,6 +87,29 @@ TEST_F(UiTest, MovingTheTransformMovesTheElementWithinItsAnchors) {
     EXPECT_FLOAT_EQ(row.Width(), 300);
 }
 
+TEST_F(UiTest, ElementsAuthoredHiddenAreLaidOutAtLoadSoCodeCanMoveThemBeforeShowingThem) {
+    world.LoadSceneText("Room", R"({
+      "scene": "Room",
+      "objects": [ { "name": "Canvas", "components": [ { "type": "Canvas" }, { "type": "CanvasScaler" } ],
+        "children": [
+          { "name": "Settings", "components": [ { "type": "RectTransform", "fields": {
+              "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "sizeDelta": [100, 100], "anchoredPosition": [-20, -20] } } ] },
+          { "name": "Item", "active": false, "components": [ { "type": "RectTransform", "fields": {
+              "sizeDelta": [80, 80], "anchoredPosition": [400, 0] } } ] } ] } ]
+    })");
+    world.Step();
+    GameObject& settings = *world.FindAny("Canvas/Settings");
+    GameObject& item = *world.FindAny("Canvas/Item");
+    EXPECT_EQ(settings.GetTransform().Position(), Vector3(1900, 1060, 0));
+
+    // Placed at the button while hidden (as a menu gathers its items), then shown.
+    item.GetTransform().SetPosition(settings.GetTransform().Position());
+    item.SetActive(true);
+    world.Step();
+    EXPECT_EQ(item.GetTransform().Position(), Vector3(1900, 1060, 0));
+    EXPECT_EQ(item.GetComponent<RectTransform>()->AnchoredPosition(), Vector2(940, 520));
+}
+
 TEST_F(UiTest, AWorldCanvasLiesOnItsObjectAndItsElementsFindTheObjectAbove) {
     class Picture : public Engine::Component {};
     GameObject& picture = world.CreateObject("Picture");
