@@ -43,10 +43,8 @@ void BoxCollider2D::RegisterType(TypeRegistry& registry) {
 }
 
 Shape2D CircleCollider2D::WorldShape() const {
-    const Transform& transform = GetTransform();
-    const float scaleX = Vector2(transform.TransformVector(Vector3(1, 0, 0))).Magnitude();
-    const float scaleY = Vector2(transform.TransformVector(Vector3(0, 1, 0))).Magnitude();
-    return Shape2D::Circle(Vector2(WorldCenter()), radius * std::max(scaleX, scaleY));
+    const Vector3 scale = GetTransform().LossyScale();
+    return Shape2D::Circle(Vector2(WorldCenter()), radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
 }
 
 void CircleCollider2D::RegisterType(TypeRegistry& registry) {

@@ -123,12 +123,18 @@ void Physics2D::UpdateTriggers() {
     // Sweep along x: only entries whose x ranges overlap are tested further.
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.bounds.XMin() < b.bounds.XMin(); });
 
+    // A plain collider only needs the triggers after it: nextTrigger[k] is the first trigger at k
+    // or later (the end when none).
+    std::vector<size_t> nextTrigger(entries.size() + 1, entries.size());
+    for (size_t k = entries.size(); k-- > 0;) nextTrigger[k] = entries[k].trigger ? k : nextTrigger[k + 1];
+
     std::unordered_set<uint64_t> overlapping;
     for (size_t i = 0; i < entries.size(); ++i) {
         Entry& a = entries[i];
-        for (size_t j = i + 1; j < entries.size() && entries[j].bounds.XMin() <= a.bounds.XMax() + BoundsTolerance; ++j) {
+        for (size_t j = a.trigger ? i + 1 : nextTrigger[i + 1];
+             j < entries.size() && entries[j].bounds.XMin() <= a.bounds.XMax() + BoundsTolerance;
+             j = a.trigger ? j + 1 : nextTrigger[j + 1]) {
             Entry& b = entries[j];
-            if (!a.trigger && !b.trigger) continue;
             if (b.bounds.YMin() > a.bounds.YMax() + BoundsTolerance || a.bounds.YMin() > b.bounds.YMax() + BoundsTolerance) continue;
             if (a.object == b.object || !Shape2D::Overlap(a.shape, b.shape)) continue;
             // Colliders of one rigid body form one compound body and never meet each other.
