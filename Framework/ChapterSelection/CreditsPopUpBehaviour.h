@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Handle.h"
+
+#include <string>
+
+namespace Engine {
+class Text;
+class TypeRegistry;
+}  // namespace Engine
+
+namespace Game {
+
+// The texts of the credits pop-up, set once from the hub's texts when it starts, and its link
+// to the terms page (opened only as an http or https address).
+class CreditsPopUpBehaviour : public Engine::Component {
+public:
+    // Editor fields.
+    std::string musicKey;
+    Engine::Handle<Engine::Text> musicText;
+    std::string termsKey;
+    Engine::Handle<Engine::Text> termsText;
+    std::string termsURL;
+
+    void OpenTermsLink();
+
+    void OnStart() override;
+
+    static void RegisterType(Engine::TypeRegistry& registry);
+};
+
+}  // namespace Game
