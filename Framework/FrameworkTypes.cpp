@@ -4,12 +4,9 @@
 #include "Framework/Audio/SoundTypes.h"
 #include "Framework/ChapterSelection/ChapterSelectionTypes.h"
 #include "Framework/Checkpoints/CheckpointTypes.h"
-#include "Framework/Debug/DebugTypes.h"
 #include "Framework/Hud/HudTypes.h"
 #include "Framework/Hud/StoryTexts/StoryTextTypes.h"
 #include "Framework/Interaction/InteractionTypes.h"
-#include "Framework/Menus/MenuTypes.h"
-#include "Framework/Menus/SpriteButtons/SpriteButtonTypes.h"
 #include "Framework/Navigation/NavigationTypes.h"
 
 namespace Game {
@@ -21,11 +18,8 @@ void RegisterFrameworkTypes() {
     RegisterSoundTypes(registry);
     RegisterStoryTextTypes(registry);
     RegisterInteractionTypes(registry);
-    RegisterHudTypes(registry);
-    RegisterMenuTypes(registry);
-    RegisterDebugTypes(registry);
-    RegisterChapterSelectionTypes(registry);
-    RegisterSpriteButtonTypes(registry);
+    RegisterHudTypes(registry);  // with the menus and the debug tools
+    RegisterChapterSelectionTypes(registry);  // with the sprite buttons
 }
 
 }  // namespace Game

@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libepoxy-dev libgles-dev fonts-dejavu-core
   xvfb xauth xdotool
+  libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
 )
 
 missing=()

@@ -28,7 +28,6 @@ public:
     // Opens the device and installs itself as the audio backend; false (logged) without a device.
     bool Open();
     void Close();
-    bool IsOpen() const { return open; }
 
     std::optional<float> ClipLength(const AudioClip& clip) override;
     void Play(const AudioSource& source) override;

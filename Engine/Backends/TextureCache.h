@@ -45,7 +45,6 @@ public:
     const GlTexture* ForText(const TextRequest& request);
 
     void EndFrame();
-    size_t TextTextureCount() const { return texts.size(); }
 
 private:
     struct CachedText {

@@ -31,6 +31,8 @@ uint64_t NextContextSerial() {
     return ++serial;
 }
 
+constexpr const char* NoDisplay = "there is no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+
 bool IsInvisibleDriver(const char* driver) {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
@@ -55,16 +57,19 @@ bool WindowBackend::Open(const Settings& settings) {
     if (window) return true;
     error.clear();
     const char* requestedDriver = SDL_getenv("SDL_VIDEODRIVER");
+    const bool driverRequested = requestedDriver && *requestedDriver;
+    const bool noDisplayVariable = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (noDisplayVariable && !driverRequested) return Fail(NoDisplay);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return Fail(std::string("no display could be opened (") + SDL_GetError() + ")");
     }
     videoStarted = true;
     // Without a display SDL falls back to drawing off screen, where nobody would see the game;
     // that is only right when asked for.
-    if (IsInvisibleDriver(SDL_GetCurrentVideoDriver()) && !(requestedDriver && *requestedDriver)) {
-        const bool noDisplayVariable = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
-        return Fail(noDisplayVariable ? "there is no display (DISPLAY and WAYLAND_DISPLAY are not set)"
-                                      : "no display could be opened");
+    if (IsInvisibleDriver(SDL_GetCurrentVideoDriver()) && !driverRequested) {
+        return Fail(noDisplayVariable ? NoDisplay : "no display could be opened");
     }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -76,7 +81,6 @@ bool WindowBackend::Open(const Settings& settings) {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight Portrait PortraitUpsideDown");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
 
     window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                               settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -233,20 +237,28 @@ bool WindowBackend::Run(std::optional<int> frames, const std::optional<std::stri
     using Clock = std::chrono::steady_clock;
     bool shot = false;
     Clock::time_point last = Clock::now();
+    Clock::time_point due = last;
     for (int frame = 0; !frames || frame < *frames; ++frame) {
         const Clock::time_point begin = Clock::now();
         World& world = World::Current();
         // A fixed number of frames is stepped with the fixed frame time, so that it shows the same each run.
-        const float deltaTime = frames ? world.TargetFrameTime()
-                                       : std::min(MaxFrameTime, static_cast<float>(SecondsBetween(last, begin)));
+        const bool fixedStep = frames.has_value() || frame == 0;
+        const float deltaTime =
+            fixedStep ? world.TargetFrameTime() : std::min(MaxFrameTime, static_cast<float>(SecondsBetween(last, begin)));
         last = begin;
-        if (!StepAndDraw(frame == 0 && !frames ? world.TargetFrameTime() : deltaTime)) break;
+        if (!StepAndDraw(deltaTime)) break;
         if (screenshot && frames && frame + 1 == *frames) shot = SaveScreenshot(*screenshot);
         Present();
         if (!frames) {
-            // Vsync usually paces the loop; this keeps the target rate where it does not.
-            const double spare = World::Current().TargetFrameTime() - SecondsBetween(begin, Clock::now());
-            if (spare > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
+            // Vsync usually paces the loop; this keeps the target rate where it does not, against
+            // a schedule so that sleeping late does not slow the game down.
+            due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(World::Current().TargetFrameTime()));
+            const Clock::time_point now = Clock::now();
+            if (due > now) {
+                std::this_thread::sleep_until(due);
+            } else {
+                due = now;
+            }
         }
     }
     if (screenshot && !shot) {

@@ -85,8 +85,6 @@ public:
     void SetStartTime(std::chrono::steady_clock::time_point time) { startTime = time; }
     const Statistics& Stats() const { return statistics; }
     SDL_Window* NativeWindow() const { return window; }
-    EventPump* Events() const { return events.get(); }
-    SdlAudio* Audio() const { return audio.get(); }
     int DrawCallsLastFrame() const { return drawCallsLastFrame; }
 
 private:

@@ -115,7 +115,9 @@ void WorldDrawer::Draw(const World& world, int width, int height, const std::vec
                        CanvasDrawer& canvases) {
     Camera* camera = Camera::Main();
     if (!camera) {
-        if (!reportedNoCamera) Log::Info("The scene has no main camera (an enabled Camera tagged \"MainCamera\"); only its canvases are drawn.");
+        if (!reportedNoCamera) {
+            Log::Info("The scene has no main camera (an enabled Camera tagged \"MainCamera\"); only its canvases are drawn.");
+        }
         reportedNoCamera = true;
         return;
     }
@@ -124,7 +126,8 @@ void WorldDrawer::Draw(const World& world, int width, int height, const std::vec
     batch.SetViewProjection(viewProjection);
     DrawMasks(world);
 
-    const float pixelsPerUnit = camera->orthographicSize != 0 ? static_cast<float>(height) / (2.0f * std::fabs(camera->orthographicSize)) : 1.0f;
+    const float halfHeight = std::fabs(camera->orthographicSize);
+    const float pixelsPerUnit = halfHeight > 0 ? static_cast<float>(height) / (2.0f * halfHeight) : 1.0f;
     size_t nextCanvas = 0;
     const auto drawCanvasesBefore = [&](std::pair<int, int> sorting, bool all) {
         while (nextCanvas < worldCanvases.size()) {

@@ -1,0 +1,25 @@
+#include "App/GameTypes.h"
+
+#include "Engine/Animation/AnimationTypes.h"
+#include "Engine/Audio/AudioTypes.h"
+#include "Engine/Core/CoreTypes.h"
+#include "Engine/Input/InputTypes.h"
+#include "Engine/Render/RenderTypes.h"
+#include "Engine/UI/UiTypes.h"
+#include "Framework/FrameworkTypes.h"
+
+namespace Game {
+
+void RegisterGameTypes() {
+    // Lower layers first: later ones refer to their types (bindings, sprites, base components).
+    Engine::RegisterCoreTypes();
+    Engine::RegisterRenderTypes();
+    Engine::RegisterAudioTypes();
+    Engine::RegisterInputTypes();
+    Engine::RegisterUiTypes();
+    Engine::RegisterAnimationTypes();
+
+    RegisterFrameworkTypes();
+}
+
+}  // namespace Game

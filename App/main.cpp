@@ -1,0 +1,83 @@
+#include "App/GameTypes.h"
+#include "App/StartScene.h"
+#include "Engine/Backends/LaunchOptions.h"
+#include "Engine/Backends/SdlSystemServices.h"
+#include "Engine/Backends/WindowBackend.h"
+#include "Engine/Core/World.h"
+#include "Engine/Platform/Log.h"
+#include "Engine/Platform/Paths.h"
+#include "Engine/Platform/System.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void ApplyFolders(const Engine::LaunchOptions& options) {
+    if (options.root) Engine::Paths::SetResourceRoot(*options.root);
+    if (options.saveFolder) {
+        Engine::Paths::SetPersistentDataPath(*options.saveFolder);
+    } else if (const char* fromEnvironment = std::getenv("GAME_SAVE_DIR"); !fromEnvironment || !*fromEnvironment) {
+        if (auto folder = Engine::SdlSystemServices::PerUserFolder()) Engine::Paths::SetPersistentDataPath(*folder);
+    }
+}
+
+// No window and no sound: the frame loop alone, with the fixed frame time.
+int RunHeadless(int frames) {
+    Engine::World& world = Engine::World::Current();
+    for (int frame = 0; frame < frames && !world.HasShutDown(); ++frame) {
+        if (Engine::System::QuitRequested()) world.RequestQuit();
+        world.Step(world.TargetFrameTime());
+    }
+    world.Shutdown();
+    return EXIT_SUCCESS;
+}
+
+int RunWindow(const Engine::LaunchOptions& options, std::chrono::steady_clock::time_point start) {
+    Engine::WindowBackend backend;
+    backend.SetStartTime(start);
+    Engine::WindowBackend::Settings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    if (!backend.Open(settings)) {
+        std::fprintf(stderr,
+                     "Cannot open the game window: %s.\n"
+                     "Play it on a desktop session, or:\n"
+                     "  xvfb-run -a tools/run.sh                    (on a virtual display)\n"
+                     "  tools/run.sh --headless --frames 600        (no window: the frame loop alone)\n",
+                     backend.Error().c_str());
+        return EXIT_FAILURE;
+    }
+    const bool ok = backend.Run(options.frames, options.screenshot);
+    // Destruction steps run while sound and window still exist.
+    Engine::World::Current().Shutdown();
+    backend.Close();
+    return ok ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::string> errors;
+    const Engine::LaunchOptions options = Engine::LaunchOptions::Parse(argc, argv, errors);
+    if (options.help) {
+        std::fputs(Engine::LaunchOptions::Usage(), stdout);
+        return EXIT_SUCCESS;
+    }
+    if (!errors.empty()) {
+        for (const std::string& error : errors) std::fprintf(stderr, "game: %s\n", error.c_str());
+        std::fputs(Engine::LaunchOptions::Usage(), stderr);
+        return 2;
+    }
+
+    ApplyFolders(options);
+    Game::RegisterGameTypes();
+    Game::StartScene::RegisterTestScenes();
+    const auto scene = Game::StartScene::Choose(options.scene);
+    if (!scene) return EXIT_FAILURE;
+    Engine::World::Current().LoadScene(*scene);
+
+    return options.headless ? RunHeadless(*options.frames) : RunWindow(options, start);
+}
