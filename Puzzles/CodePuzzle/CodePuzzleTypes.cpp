@@ -1,0 +1,13 @@
+#include "Puzzles/CodePuzzle/CodePuzzleTypes.h"
+
+#include "Puzzles/CodePuzzle/AbstractPuzzleBehaviour.h"
+#include "Puzzles/CodePuzzle/PuzzleHandler.h"
+
+namespace Game {
+
+void RegisterCodePuzzleTypes(Engine::TypeRegistry& registry) {
+    AbstractPuzzleBehaviour::RegisterType(registry);
+    PuzzleHandler::RegisterType(registry);
+}
+
+}  // namespace Game
