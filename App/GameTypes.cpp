@@ -7,6 +7,7 @@
 #include "Engine/Render/RenderTypes.h"
 #include "Engine/UI/UiTypes.h"
 #include "Framework/FrameworkTypes.h"
+#include "Puzzles/PuzzleTypes.h"
 
 namespace Game {
 
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     Engine::RegisterAnimationTypes();
 
     RegisterFrameworkTypes();
+    RegisterPuzzleTypes();
 }
 
 }  // namespace Game
