@@ -90,6 +90,14 @@ std::string_view Trim(std::string_view text) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Removes a leading '+' or '-' from the text; whether it was '-'.
+bool TakeSign(std::string_view& text) {
+    if (text.empty() || (text.front() != '+' && text.front() != '-')) return false;
+    const bool negative = text.front() == '-';
+    text.remove_prefix(1);
+    return negative;
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -127,11 +135,7 @@ std::string Numbers::FormatInt(int64_t value) { return fmt::format("{}", value);
 
 std::optional<double> Numbers::ParseDouble(std::string_view text) {
     text = Trim(text);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
+    const bool negative = TakeSign(text);
     if (EqualsIgnoringCase(text, "infinity") || EqualsIgnoringCase(text, "inf")) {
         return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     }
@@ -188,11 +192,7 @@ std::optional<float> Numbers::ParseFloat(std::string_view text) {
 
 std::optional<int64_t> Numbers::ParseInt64(std::string_view text) {
     text = Trim(text);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
+    const bool negative = TakeSign(text);
     if (text.empty() || !IsDigit(text.front())) return std::nullopt;
     // Read the magnitude unsigned so that the most negative value parses too.
     uint64_t magnitude = 0;

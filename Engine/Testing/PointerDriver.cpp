@@ -8,6 +8,7 @@
 #include "Engine/Platform/Log.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Testing/TestWorld.h"
+#include "Engine/UI/RectTransform.h"
 
 #include <algorithm>
 #include <string>
@@ -79,6 +80,25 @@ bool PointerDriver::Tap(std::string_view objectName) {
     }
     const Bounds bounds = (*live)->GetBounds();
     TapAtWorld(bounds.center);
+    return true;
+}
+
+bool PointerDriver::TapUi(std::string_view objectName) {
+    const GameObject* object = World::Current().Find(objectName);
+    if (!object) {
+        Log::Error("Cannot tap {0}: no active object of that name", std::string(objectName));
+        return false;
+    }
+    return TapUi(*object);
+}
+
+bool PointerDriver::TapUi(const GameObject& object) {
+    const auto* rect = object.GetComponent<RectTransform>();
+    if (!rect) {
+        Log::Error("Cannot tap {0}: it has no RectTransform", object.Name());
+        return false;
+    }
+    TapAt(rect->ScreenRect().Center());
     return true;
 }
 

@@ -7,7 +7,8 @@
 
 namespace Engine {
 class Camera;
-}
+class GameObject;
+}  // namespace Engine
 
 namespace Engine::Testing {
 
@@ -50,6 +51,11 @@ public:
     // False, with an error logged and nothing done, when there is no such object or collider, or
     // no main camera. The tap goes wherever a real one would: a collider in front takes it.
     bool Tap(std::string_view objectName);
+    // Taps the centre of the screen rectangle of the active UI object with that name or path, or
+    // of the object given (active or not). False, with an error logged and nothing done, when
+    // there is no such object or it has no RectTransform.
+    bool TapUi(std::string_view objectName);
+    bool TapUi(const GameObject& object);
     // Press at `from`, then `steps` moves in even steps to `to`, then the release there; one
     // frame is stepped after each of these events.
     void DragWorld(const Vector3& from, const Vector3& to, int steps = 4);

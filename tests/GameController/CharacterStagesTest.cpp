@@ -22,13 +22,8 @@ protected:
         SetDataFile("Data/Chapter7/HomeStory/character_stages", R"({"stages": [
             {"key": "A"}, {"checkpoint": "kB", "key": "B"}, {"checkpoint": "kC", "key": "C"}
         ]})");
-        for (const auto& path : Game::StoryResourceFolderManager::AllStoryPaths()) {
-            for (const char* file : {"checkpoints", "character_stages", "achievements"}) {
-                if (path.StoryFolder != "HomeStory" || std::string(file) == "achievements") {
-                    SetDataFile(Game::StoryDataPath(path.ChapterFolder, path.StoryFolder, file), "{}");
-                }
-            }
-        }
+        for (const char* file : {"checkpoints", "character_stages"}) SetEmptyStoryFiles(file, "HomeStory");
+        SetEmptyStoryFiles("achievements");
         subscription =
             Stages().ProgressChanged.Subscribe([this](void*, const ProgressArgs& e) { events.push_back(e.NewStage); });
     }

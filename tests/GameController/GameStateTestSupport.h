@@ -6,7 +6,9 @@
 #include "Engine/Platform/Paths.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Platform/StoredSettings.h"
+#include "GameController/Generics/AbstractStoryBasedProvider.h"
 #include "GameController/Generics/ProviderRegistry.h"
+#include "GameController/Generics/StoryResourceFolderManager.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,15 @@ protected:
     // Puts a data file where the resources find it ("Data/Chapter7/HomeStory/checkpoints").
     void SetDataFile(const std::string& resourcePath, const std::string& json) {
         Engine::Resources::SetOverride(resourcePath, json);
+    }
+
+    // Gives every story (but `exceptStory`, when named) an empty file of that name, so only the
+    // files a test sets hold data.
+    void SetEmptyStoryFiles(const std::string& fileName, const std::string& exceptStory = "") {
+        for (const auto& path : Game::StoryResourceFolderManager::AllStoryPaths()) {
+            if (path.StoryFolder == exceptStory) continue;
+            SetDataFile(Game::StoryDataPath(path.ChapterFolder, path.StoryFolder, fileName), "{}");
+        }
     }
 
     std::filesystem::path SavePath(const std::string& relative) const { return saveFolder / relative; }

@@ -63,12 +63,8 @@ protected:
             {"checkpoint": "lever", "key": "hint_lever", "sceneName": "Attic", "imageName": null},
             {"checkpoint": "final", "key": "hint_final", "sceneName": "Hall"}
         ]})");
-        for (const auto& path : Game::StoryResourceFolderManager::AllStoryPaths()) {
-            for (const char* file : {"checkpoints", "rooms", "hints", "achievements"}) {
-                const std::string resource = Game::StoryDataPath(path.ChapterFolder, path.StoryFolder, file);
-                if (path.StoryFolder != "HomeStory" || std::string(file) == "achievements") SetDataFile(resource, "{}");
-            }
-        }
+        for (const char* file : {"checkpoints", "rooms", "hints"}) SetEmptyStoryFiles(file, "HomeStory");
+        SetEmptyStoryFiles("achievements");
         Game::AnalyticsService::SetClientFactory(
             [this] { return std::make_unique<RecordingAnalyticsClient>(analyticsEvents); });
         StartAnalytics();

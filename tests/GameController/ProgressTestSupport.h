@@ -4,7 +4,6 @@
 #include "GameController/Analytics/AnalyticsService.h"
 #include "GameController/Analytics/IAnalyticsClient.h"
 #include "GameController/Analytics/LocalAnalyticsClient.h"
-#include "GameController/Generics/StoryResourceFolderManager.h"
 #include "tests/GameController/GameStateTestSupport.h"
 
 #include <condition_variable>
@@ -22,13 +21,6 @@ class ProgressTest : public GameStateTest {
 protected:
     static constexpr const char* Home = "HomeStory";
     static constexpr const char* Chapter7 = "Chapter7";
-
-    // Gives every story an empty file of that name, so only the files a test sets hold data.
-    void SetEmptyStoryFiles(const std::string& fileName) {
-        for (const auto& path : Game::StoryResourceFolderManager::AllStoryPaths()) {
-            SetDataFile("Data/" + path.ChapterFolder + "/" + path.StoryFolder + "/" + fileName, "{}");
-        }
-    }
 
     void SetHomeFile(const std::string& fileName, const std::string& json) {
         SetDataFile(std::string("Data/Chapter7/HomeStory/") + fileName, json);

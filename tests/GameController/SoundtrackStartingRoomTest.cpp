@@ -35,13 +35,8 @@ protected:
             {"checkpoint_name": "k1", "scene_name": "S1"},
             {"checkpoint_name": "k2", "scene_name": "S2"}
         ]})");
-        for (const auto& path : Game::StoryResourceFolderManager::AllStoryPaths()) {
-            for (const char* file : {"checkpoints", "rooms", "soundtracks", "starting_rooms", "achievements"}) {
-                if (path.StoryFolder != "HomeStory" || std::string(file) == "achievements") {
-                    SetDataFile(Game::StoryDataPath(path.ChapterFolder, path.StoryFolder, file), "{}");
-                }
-            }
-        }
+        for (const char* file : {"checkpoints", "rooms", "soundtracks", "starting_rooms"}) SetEmptyStoryFiles(file, "HomeStory");
+        SetEmptyStoryFiles("achievements");
     }
 
     Game::SoundtrackService& Soundtracks() {
@@ -115,7 +110,9 @@ TEST_F(SoundtrackStartingRoomTest, TheHighestPriorityReachedStartingRoomWins) {
         ReachOnly(c.reached);
         auto scene = StartingRooms().GetStartingRoom();
         EXPECT_EQ(scene ? scene->Name() : "", c.expected);
-        if (scene) EXPECT_EQ(scene, Scene(c.expected));
+        if (scene) {
+            EXPECT_EQ(scene, Scene(c.expected));
+        }
     }
 }
 

@@ -74,7 +74,9 @@ TEST_F(AudioMixerTest, LevelsAreDecibelsAndAZeroSliderIsSilence) {
     };
     for (const Case& c : {Case{1, 0}, Case{0.1f, -20}, Case{0.5f, -6.0206f}, Case{0, -80}, Case{-1, -80}}) {
         EXPECT_NEAR(Decibels::FromLinear(c.gain), c.decibels, 1e-3) << c.gain;
-        if (c.gain >= 0) EXPECT_NEAR(Decibels::ToLinear(c.decibels), c.gain, 1e-4) << c.decibels;
+        if (c.gain >= 0) {
+            EXPECT_NEAR(Decibels::ToLinear(c.decibels), c.gain, 1e-4) << c.decibels;
+        }
     }
 }
 

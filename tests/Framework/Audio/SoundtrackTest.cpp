@@ -139,7 +139,7 @@ TEST_F(SoundtrackTest, OnePlayerSurvivesSceneLoadsAndTheCopiesInLaterScenesRemov
 }
 
 TEST_F(SoundtrackTest, AMissingOrBrokenMusicTemplateWarnsAndLeavesSilence) {
-    SetHomeFile("soundtracks", R"({"global_soundtrack": "Music/Attic", "rooms": [
+    SetStoryFile("soundtracks", R"({"global_soundtrack": "Music/Attic", "rooms": [
         {"room_name": "Hall", "default_soundtrack": "Music/Missing"},
         {"room_name": "Study", "default_soundtrack": "Music/Broken"}]})");
     world.SetResource("Music/Broken", MusicTemplate("Broken", 3.0f, false));

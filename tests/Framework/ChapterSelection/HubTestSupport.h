@@ -13,7 +13,6 @@
 #include "Engine/Render/RenderTypes.h"
 #include "Engine/Testing/PointerDriver.h"
 #include "Engine/Testing/TestWorld.h"
-#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UiTypes.h"
 #include "Framework/Audio/SoundTypes.h"
 #include "Framework/ChapterSelection/ChapterSelectionTypes.h"
@@ -106,8 +105,8 @@ protected:
         return condition();
     }
 
-    // Taps the middle of a UI element.
-    void TapUi(const std::string& path) { pointer.TapAt(Get<Engine::RectTransform>(path).ScreenRect().Center()); }
+    // Taps the middle of a UI element (active or not).
+    void TapUi(const std::string& path) { EXPECT_TRUE(pointer.TapUi(Object(path))) << path; }
 
     // Taps a picture and waits until the camera rests on it and its close-up has faded in.
     void ZoomInto(const std::string& chapter) {

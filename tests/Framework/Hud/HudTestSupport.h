@@ -1,33 +1,24 @@
 #pragma once
 
+#include "tests/Framework/StoryRoomTestSupport.h"
+
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Audio/AudioTypes.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/TypeRegistry.h"
-#include "Engine/Core/World.h"
 #include "Engine/Platform/Clock.h"
-#include "Engine/Platform/Log.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Platform/StoredSettings.h"
 #include "Engine/Platform/System.h"
 #include "Engine/Render/RenderTypes.h"
-#include "Engine/Testing/PointerDriver.h"
-#include "Engine/Testing/TestWorld.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiTypes.h"
 #include "Framework/Audio/SoundTypes.h"
 #include "Framework/Hud/HudTypes.h"
 #include "Framework/Navigation/NavigationTypes.h"
-#include "GameController/Checkpoints/CheckpointService.h"
-#include "GameController/GameController.h"
 #include "GameController/Generics/ProviderRegistry.h"
 #include "GameController/MyPlayerPrefs/PlayerPrefsService.h"
-#include "GameController/PlayerProgress/PlayerProgressService.h"
-#include "GameController/Rooms/RoomScene.h"
-#include "GameController/Rooms/RoomService.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -42,14 +33,12 @@
 // and Coin (Coin's picture template is missing), and texts in the four languages. The room's
 // engine scenes are Scenes/HudRoom.json beside this header: the hint button, the hint
 // container and the inventory bar.
-class HudTest : public ::testing::Test {
+class HudTest : public StoryRoomTest {
 protected:
-    static constexpr const char* Chapter = "Chapter7";
-    static constexpr const char* Story = "HomeStory";
     static constexpr const char* HudRoomScene = "tests/Framework/Hud/Scenes/HudRoom";
     static constexpr int64_t StartTime = 1'700'000'000;
 
-    HudTest() : pointer(world) {
+    HudTest() {
         Engine::Paths::SetResourceRoot(GAME_SOURCE_DIR);
         Game::ProviderRegistry::ResetAll();
         Engine::System::Reset();
@@ -118,28 +107,7 @@ protected:
         std::filesystem::create_directories(world.PersistentPath());
     }
 
-    void SetStoryFile(const std::string& name, std::string json) {
-        world.SetResource(std::string("Data/") + Chapter + "/" + Story + "/" + name, std::move(json));
-    }
-
-    static Game::GameController& Controller() { return Game::GameController::Instance(); }
-    static std::shared_ptr<Game::RoomScene> RoomScene(const std::string& name) {
-        return Game::RoomService::Instance().Find(Chapter, Story)->FindSceneByName(name);
-    }
-    static std::string CurrentRoomSceneName() {
-        auto current = Controller().CurrentRoomScene();
-        return current ? current->Name() : "<none>";
-    }
-    static void Reach(const std::string& checkpoint) {
-        Controller().PlayerProgressService()->ReachCheckpoint(Controller().CheckpointService()->Find(checkpoint));
-    }
     static void SetTime(int64_t secondsAfterStart) { Engine::Clock::SetUtcNowOverride(StartTime + secondsAfterStart); }
-
-    // Loads an engine scene as the first of a run (no scene current yet) and steps one frame.
-    void EnterScene(const std::string& engineScene) {
-        world.LoadScene(engineScene);
-        world.Step();
-    }
 
     Engine::GameObject& Object(const std::string& nameOrPath) const {
         Engine::GameObject* object = world.FindAny(nameOrPath);
@@ -154,14 +122,7 @@ protected:
     }
     std::string TextOf(const std::string& nameOrPath) const { return Get<Engine::Text>(nameOrPath).GetText(); }
 
-    // Taps the centre of a UI element through the pointer.
-    void TapUi(Engine::GameObject& object) {
-        pointer.TapAt(Engine::RectTransform::Require(object).ScreenRect().Center());
-    }
+    // Taps the centre of a UI element (active or not) through the pointer.
+    void TapUi(const Engine::GameObject& object) { EXPECT_TRUE(pointer.TapUi(object)) << object.Name(); }
     void TapUi(const std::string& nameOrPath) { TapUi(Object(nameOrPath)); }
-
-    bool Warned(const std::string& text) const { return world.Log().Contains(Engine::LogLevel::Warning, text); }
-
-    Engine::Testing::TestWorld world;
-    Engine::Testing::PointerDriver pointer;
 };

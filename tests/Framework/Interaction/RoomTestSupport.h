@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/Framework/StoryRoomTestSupport.h"
+
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
@@ -13,8 +15,6 @@
 #include "Engine/Platform/Json.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Render/RenderTypes.h"
-#include "Engine/Testing/PointerDriver.h"
-#include "Engine/Testing/TestWorld.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiTypes.h"
 #include "Framework/Audio/SoundManager.h"
@@ -23,13 +23,8 @@
 #include "Framework/Hud/StoryTexts/StoryTextTypes.h"
 #include "Framework/Interaction/InteractionTypes.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
-#include "GameController/GameController.h"
 #include "GameController/Generics/ProviderRegistry.h"
-#include "GameController/Rooms/Room.h"
-#include "GameController/Rooms/RoomService.h"
 #include "GameController/Scenes/PictureNavigatorScene.h"
-
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
@@ -39,11 +34,8 @@
 // their music, Attic has none of its own), two checkpoints, two items, texts in four languages,
 // and a main camera for taps. Tests enter a room scene the way the scene flow does, through the
 // game controller.
-class RoomTest : public ::testing::Test {
+class RoomTest : public StoryRoomTest {
 protected:
-    static constexpr const char* Chapter = "Chapter7";
-    static constexpr const char* Story = "HomeStory";
-
     void SetUp() override {
         Game::ProviderRegistry::ResetAll();
         Engine::RegisterRenderTypes();
@@ -56,28 +48,28 @@ protected:
         Game::RegisterStoryTextTypes(registry);
         Game::RegisterInteractionTypes(registry);
 
-        SetHomeFile("rooms", R"({"scenes": [
+        SetStoryFile("rooms", R"({"scenes": [
             {"name": "Hall", "sceneName": "HomeHall", "right": "Study"},
             {"name": "Study", "sceneName": "HomeStudy", "left": "Hall", "top": "Attic"},
             {"name": "Attic", "sceneName": "HomeAttic", "bottom": "Study"}]})");
-        SetHomeFile("checkpoints", R"({"checkpoints": [
+        SetStoryFile("checkpoints", R"({"checkpoints": [
             {"name": "KEY_TAKEN", "required": []},
             {"name": "DOOR_OPENED", "required": ["KEY_TAKEN"]},
             {"name": "STORY_END", "required": ["DOOR_OPENED"]}]})");
-        SetHomeFile("items", R"({"items": [
+        SetStoryFile("items", R"({"items": [
             {"name": "Key", "path": "Scenes/Items/Key"}, {"name": "Candle", "path": "Scenes/Items/Candle"}]})");
-        SetHomeFile("soundtracks", R"({"global_soundtrack": "Music/Attic", "rooms": [
+        SetStoryFile("soundtracks", R"({"global_soundtrack": "Music/Attic", "rooms": [
             {"room_name": "Hall", "default_soundtrack": "Music/Calm",
              "conditionals": [{"checkpoint_name": "KEY_TAKEN", "soundtrack": "Music/Warm"}]},
             {"room_name": "Study", "default_soundtrack": "Music/Calm",
              "conditionals": [{"checkpoint_name": "KEY_TAKEN", "soundtrack": "Music/Warm"}]}]})");
-        SetHomeFile("languages", R"({"texts": [
+        SetStoryFile("languages", R"({"texts": [
             {"key": "NOTE", "languages": {"english": "Hello", "romanian": "Bună", "german": "Grüße", "french": "Salut"}},
             {"key": "DOOR", "languages": {"english": "Locked", "romanian": "Încuiat", "german": "Zu", "french": "Fermé"}}]})");
-        SetHomeFile("hints", R"({"hints": []})");
-        SetHomeFile("starting_rooms", R"({"starting_rooms": []})");
-        SetHomeFile("character_stages", R"({"stages": []})");
-        SetHomeFile("achievements", R"({"achievements": []})");
+        SetStoryFile("hints", R"({"hints": []})");
+        SetStoryFile("starting_rooms", R"({"starting_rooms": []})");
+        SetStoryFile("character_stages", R"({"stages": []})");
+        SetStoryFile("achievements", R"({"achievements": []})");
 
         pointer.CreateMainCamera();
     }
@@ -88,17 +80,7 @@ protected:
         Game::ProviderRegistry::ResetAll();
     }
 
-    void SetHomeFile(const std::string& name, const std::string& json) {
-        world.SetResource(std::string("Data/") + Chapter + "/" + Story + "/" + name, json);
-    }
-
-    static Game::GameController& Controller() { return Game::GameController::Instance(); }
-
-    static std::shared_ptr<Game::RoomScene> HomeScene(const std::string& name) {
-        auto* room = Game::RoomService::Instance().Find(Chapter, Story);
-        return room ? room->FindSceneByName(name) : nullptr;
-    }
-    static void EnterRoom(const std::string& name) { Controller().SetCurrentScene(HomeScene(name)); }
+    static void EnterRoom(const std::string& name) { Controller().SetCurrentScene(RoomScene(name)); }
     static void EnterHub() { Controller().SetCurrentScene(std::make_shared<Game::PictureNavigatorScene>()); }
 
     static Game::EnvironmentStorage& Environment() { return *Controller().EnvironmentStorage(); }
@@ -139,7 +121,4 @@ protected:
     std::string SaveFile(const std::string& fileName) const {
         return Engine::Files::Read(Engine::Paths::PersistentDataPath() / Chapter / Story / fileName).value_or("");
     }
-
-    Engine::Testing::TestWorld world;
-    Engine::Testing::PointerDriver pointer{world};
 };

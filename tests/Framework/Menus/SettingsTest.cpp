@@ -103,7 +103,9 @@ TEST_F(SettingsTest, MenuRefusesOutsideARoomSceneAndDuringTheFinalRewardButNotDu
 
         Menu().ToggleMenu();
         EXPECT_EQ(Menu().IsExpanded(), c.warning == nullptr);
-        if (c.warning) EXPECT_TRUE(Warned(c.warning));
+        if (c.warning) {
+            EXPECT_TRUE(Warned(c.warning));
+        }
         EXPECT_EQ(world.Log().Count(Engine::LogLevel::Warning), c.warning ? 1u : 0u);
     }
 }

@@ -1,27 +1,16 @@
 #pragma once
 
+#include "tests/Framework/StoryRoomTestSupport.h"
+
 #include "Engine/Animation/AnimationTypes.h"
-#include "Engine/Core/GameObject.h"
 #include "Engine/Core/TypeRegistry.h"
-#include "Engine/Core/World.h"
-#include "Engine/Platform/Log.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Render/RenderTypes.h"
-#include "Engine/Testing/PointerDriver.h"
-#include "Engine/Testing/TestWorld.h"
-#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UiTypes.h"
 #include "Framework/Checkpoints/CheckpointTypes.h"
 #include "Framework/Navigation/NavigationTypes.h"
-#include "GameController/Checkpoints/CheckpointService.h"
-#include "GameController/GameController.h"
 #include "GameController/Generics/ProviderRegistry.h"
-#include "GameController/PlayerProgress/PlayerProgressService.h"
-#include "GameController/Rooms/RoomService.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 
 // A headless world with the Home story replaced by a small test room:
@@ -32,13 +21,11 @@
 //
 // with the checkpoints KEY_FOUND -> DOOR_OPENED -> GEM_SET. The room's engine scenes are the
 // scene file Scenes/TestRoom.json beside this header; load one with EnterScene.
-class RoomSceneTest : public ::testing::Test {
+class RoomSceneTest : public StoryRoomTest {
 protected:
-    static constexpr const char* Chapter = "Chapter7";
-    static constexpr const char* Story = "HomeStory";
     static constexpr const char* TestRoomScene = "tests/Framework/Navigation/Scenes/TestRoom";
 
-    RoomSceneTest() : pointer(world) {
+    RoomSceneTest() {
         Engine::Paths::SetResourceRoot(GAME_SOURCE_DIR);
         Game::ProviderRegistry::ResetAll();
         Engine::RegisterRenderTypes();
@@ -71,41 +58,4 @@ protected:
     }
 
     ~RoomSceneTest() override { Game::ProviderRegistry::ResetAll(); }
-
-    void SetStoryFile(const std::string& name, std::string json) {
-        world.SetResource(std::string("Data/") + Chapter + "/" + Story + "/" + name, std::move(json));
-    }
-
-    static Game::GameController& Controller() { return Game::GameController::Instance(); }
-    static std::shared_ptr<Game::RoomScene> RoomScene(const std::string& name) {
-        return Game::RoomService::Instance().Find(Chapter, Story)->FindSceneByName(name);
-    }
-    static std::string CurrentRoomSceneName() {
-        auto current = Controller().CurrentRoomScene();
-        return current ? current->Name() : "<none>";
-    }
-    static void Reach(const std::string& checkpoint) {
-        Game::PlayerProgressService& progress = *Controller().PlayerProgressService();
-        progress.ReachCheckpoint(Controller().CheckpointService()->Find(checkpoint));
-    }
-
-    // Loads an engine scene as the first of a run would be (no scene current yet) and steps one frame.
-    void EnterScene(const std::string& engineScene) {
-        world.LoadScene(engineScene);
-        world.Step();
-    }
-
-    // Taps the centre of a UI element's rectangle through the pointer.
-    void TapUi(const std::string& objectName) {
-        Engine::GameObject* object = Engine::World::Current().Find(objectName);
-        ASSERT_NE(object, nullptr) << objectName;
-        auto* rect = object->GetComponent<Engine::RectTransform>();
-        ASSERT_NE(rect, nullptr) << objectName;
-        pointer.TapAt(rect->ScreenRect().Center());
-    }
-
-    bool Warned(const std::string& text) const { return world.Log().Contains(Engine::LogLevel::Warning, text); }
-
-    Engine::Testing::TestWorld world;
-    Engine::Testing::PointerDriver pointer;
 };
