@@ -1,0 +1,279 @@
+#include "Engine/Animation/AnimationTypes.h"
+#include "Engine/Audio/AudioTypes.h"
+#include "Engine/Core/CoreTypes.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/World.h"
+#include "Engine/Input/InputTypes.h"
+#include "Engine/Platform/Paths.h"
+#include "Engine/Platform/StoredSettings.h"
+#include "Engine/Render/RenderTypes.h"
+#include "Engine/Testing/PointerDriver.h"
+#include "Engine/Testing/TestWorld.h"
+#include "Engine/UI/Dropdown.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UiTypes.h"
+#include "Framework/ChapterSelection/PictureNavigatorCameraBehaviour.h"
+#include "Framework/FrameworkTypes.h"
+#include "GameController/ChapterProgress/ChapterProgressService.h"
+#include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/GameController.h"
+#include "GameController/Generics/ProviderRegistry.h"
+#include "GameController/Inventory/InventoryService.h"
+#include "GameController/PlayerProgress/PlayerProgressService.h"
+#include "GameController/Rooms/RoomScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+
+namespace {
+
+constexpr const char* Home = "Chapter7";
+constexpr const char* HomeStory = "HomeStory";
+
+// The whole game as it ships (the real scene table, scenes and data), driven by the pointer alone.
+class PlaythroughTest : public ::testing::Test {
+protected:
+    PlaythroughTest() {
+        Engine::Paths::SetResourceRoot(GAME_SOURCE_DIR);
+        Game::ProviderRegistry::ResetAll();
+        RegisterEveryType();
+    }
+
+    ~PlaythroughTest() override {
+        // What went wrong on the road is easier to see with the warnings and errors of the run.
+        if (HasFailure()) {
+            for (const auto& entry : world.Log().Entries()) {
+                if (entry.level >= Engine::LogLevel::Warning) std::cerr << entry.message << '\n';
+            }
+        }
+        Engine::World::Reset();
+        Game::ProviderRegistry::ResetAll();
+    }
+
+    // The same registrations as the game executable makes at start-up.
+    static void RegisterEveryType() {
+        Engine::RegisterCoreTypes();
+        Engine::RegisterRenderTypes();
+        Engine::RegisterAudioTypes();
+        Engine::RegisterInputTypes();
+        Engine::RegisterUiTypes();
+        Engine::RegisterAnimationTypes();
+        Game::RegisterFrameworkTypes();
+    }
+
+    // A new run of the game on the same save folder: fresh world and game state, then the splash.
+    void StartGame() {
+        Engine::World::Reset();
+        Game::ProviderRegistry::ResetAll();
+        Engine::StoredSettings::ResetInstance();
+        Engine::World::Current().LoadScene("SplashScene");
+        world.Step();
+    }
+
+    static Game::GameController& Controller() { return Game::GameController::Instance(); }
+    static std::string ActiveScene() { return Engine::World::Current().ActiveSceneName(); }
+
+    bool StepUntil(const std::function<bool()>& condition, double seconds = 5) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            if (condition()) return true;
+            world.Step();
+        }
+        return condition();
+    }
+    // Waits for the engine scene, then lets its entry fade end.
+    bool Reaches(const std::string& engineScene) {
+        const bool reached = StepUntil([&] { return ActiveScene() == engineScene; });
+        world.StepSeconds(0.6);
+        return reached;
+    }
+
+    // An active object by name or path (the path may start below a root).
+    Engine::GameObject* Find(const std::string& path) const {
+        Engine::GameObject* object = world.FindAny(path);
+        return object && object->ActiveInHierarchy() ? object : nullptr;
+    }
+    std::string TextOf(const std::string& path) const {
+        Engine::GameObject* object = Find(path);
+        auto* text = object ? object->GetComponent<Engine::Text>() : nullptr;
+        return text ? text->GetText() : "<no text at " + path + ">";
+    }
+
+    // Taps the middle of an active UI element.
+    void TapUi(const std::string& path) {
+        Engine::GameObject* object = Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        TapRect(*object);
+    }
+    // Taps a scene object through its collider.
+    void TapObject(const std::string& path) { ASSERT_TRUE(pointer.Tap(path)) << path; }
+
+    static bool Reached(const std::string& checkpoint) {
+        return Controller().PlayerProgressService()->HasReached(checkpoint);
+    }
+
+    // From the splash through the book into the hub.
+    void OpenHub() {
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == "BookNavigatorScene"; }, 3)) << ActiveScene();
+        TapObject("Book");
+        ASSERT_TRUE(Reaches("PictureNavigatorScene")) << ActiveScene();
+    }
+    void ZoomIntoHome() {
+        TapObject(Home);
+        auto& camera = *Find("Main Camera")->GetComponent<Game::PictureNavigatorCameraBehaviour>();
+        ASSERT_TRUE(StepUntil([&] { return camera.state() == Game::NavigatorState::ZOOMED_IN; }));
+        world.StepSeconds(0.5);
+    }
+
+    // Taps the middle of a UI element's rectangle.
+    void TapRect(const Engine::GameObject& object) {
+        auto* rect = object.GetComponent<Engine::RectTransform>();
+        ASSERT_NE(rect, nullptr) << object.Name();
+        pointer.TapAt(rect->ScreenRect().Center());
+    }
+
+    std::filesystem::path HomeSaveFolder() const { return world.PersistentPath() / Home / HomeStory; }
+
+    Engine::Testing::TestWorld world;
+    Engine::Testing::PointerDriver pointer{world};
+};
+
+TEST_F(PlaythroughTest, HomeStoryFromTheSplashToItsEndThenAgainAfterARestartThenReset) {
+    StartGame();
+    EXPECT_EQ(ActiveScene(), "SplashScene");
+    world.StepSeconds(1.5);
+    EXPECT_EQ(ActiveScene(), "SplashScene") << "the splash stays for its time";
+    ASSERT_NO_FATAL_FAILURE(OpenHub());
+    EXPECT_EQ(TextOf("Chapter7/Label/Progress"), "Progress: 0.00%");
+
+    ASSERT_NO_FATAL_FAILURE(ZoomIntoHome());
+    TapUi("Chapter7/CloseUp/Play");
+    ASSERT_TRUE(Reaches("HomeLivingRoom")) << ActiveScene();
+    EXPECT_EQ(Controller().CurrentRoomScene()->Name(), "LivingRoom");
+    EXPECT_EQ(TextOf("SleepingCatSpot/Cat/Label/Text"), "Sleeping cat");
+    EXPECT_EQ(Controller().EnvironmentStorage()->Get("LIVING_ROOM_CURTAINS", ""), "DONE");  // the one-shot has played
+    EXPECT_NE(Find("Hud/HintButton"), nullptr);
+    EXPECT_NE(Find("Story Panel"), nullptr);
+
+    TapUi("RightArrow");
+    ASSERT_TRUE(Reaches("HomeKitchen")) << ActiveScene();
+    TapObject("Cupboard");
+    ASSERT_TRUE(Reaches("HomeKitchenCupboard")) << ActiveScene();
+
+    // The hint of this scene, with its picture.
+    TapUi("HintButton");
+    ASSERT_NE(Find("Hud/HintContainer/HintPopUp"), nullptr);
+    EXPECT_EQ(TextOf("Hud/HintContainer/HintPopUp/Panel/Text"), "Something shiny is hidden in the kitchen cupboard.");
+    EXPECT_NE(Find("Hud/HintContainer/HintPopUp/Panel/PictureFrame"), nullptr);
+    world.StepSeconds(0.6);
+    TapUi("Hud/HintContainer/HintPopUp/Panel/CloseButton");
+    ASSERT_TRUE(StepUntil([&] { return Find("Hud/HintContainer/HintPopUp") == nullptr; }));
+    world.StepSeconds(0.2);
+
+    TapObject("ChestKey");
+    ASSERT_TRUE(StepUntil([] { return Reached("PICKED_UP_CHEST_KEY"); }));
+    world.Step();
+    EXPECT_TRUE(Controller().InventoryService()->HasItem("ChestKey"));
+    EXPECT_NE(Find("KeySpot/CupboardEmpty"), nullptr);
+    EXPECT_NE(Find("Hud/InventoryBar/Content/ItemContainer/PictureHolder/ChestKey"), nullptr);
+
+    TapUi("BottomArrow");
+    ASSERT_TRUE(Reaches("HomeKitchen")) << ActiveScene();
+    TapUi("LeftArrow");
+    ASSERT_TRUE(Reaches("HomeLivingRoom")) << ActiveScene();
+    TapUi("LeftArrow");
+    ASSERT_TRUE(Reaches("HomeHallway")) << ActiveScene();
+    TapObject("Chest");
+    ASSERT_TRUE(Reaches("HomeHallwayChest")) << ActiveScene();
+
+    // The key, selected in the bar, opens the chest.
+    TapUi("Hud/InventoryBar/Content/ItemContainer");
+    ASSERT_TRUE(Controller().InventoryService()->SelectedItem().has_value());
+    TapObject("Lock");
+    ASSERT_TRUE(StepUntil([] { return Reached("OPENED_CHEST"); }));
+    world.Step();
+    EXPECT_FALSE(Controller().InventoryService()->HasItem("ChestKey"));
+    ASSERT_NE(Find("Chest/ChestOpen/PhotoAlbum"), nullptr);
+
+    // The reward: the first tap shows it, the next one solves the story and goes back to the hub.
+    TapObject("PhotoAlbum");
+    world.StepSeconds(1);
+    TapObject("PhotoAlbum");
+    ASSERT_TRUE(Reaches("PictureNavigatorScene")) << ActiveScene();
+    EXPECT_TRUE(Game::ChapterProgressService::Instance().IsSolved(Home, HomeStory));
+    EXPECT_TRUE(Find("Chapter7/Stamp") != nullptr);
+    EXPECT_EQ(TextOf("Chapter7/Label/Progress"), "Progress: 100.00%");
+
+    // A new run keeps the progress.
+    StartGame();
+    ASSERT_NO_FATAL_FAILURE(OpenHub());
+    EXPECT_TRUE(Find("Chapter7/Stamp") != nullptr);
+    EXPECT_EQ(TextOf("Chapter7/Label/Progress"), "Progress: 100.00%");
+
+    // Resetting the story clears its saves and keeps its stamp.
+    ASSERT_TRUE(std::filesystem::exists(HomeSaveFolder()));
+    ASSERT_NO_FATAL_FAILURE(ZoomIntoHome());
+    TapUi("Chapter7/CloseUp/Reset");
+    world.Step();
+    TapUi("ResetPopUp/Confirm");
+    world.Step();
+    EXPECT_EQ(TextOf("Chapter7/Label/Progress"), "Progress: 0.00%");
+    EXPECT_TRUE(Find("Chapter7/Stamp") != nullptr);
+    EXPECT_TRUE(!std::filesystem::exists(HomeSaveFolder()) || std::filesystem::is_empty(HomeSaveFolder()));
+
+    // Back to the book and into the hub again: the story starts afresh in its first room.
+    TapUi("ZoomBack/Button");
+    world.StepSeconds(1);
+    TapUi("BookBack");
+    ASSERT_TRUE(Reaches("BookNavigatorScene")) << ActiveScene();
+    TapObject("Book");
+    ASSERT_TRUE(Reaches("PictureNavigatorScene")) << ActiveScene();
+    ASSERT_NO_FATAL_FAILURE(ZoomIntoHome());
+    TapUi("Chapter7/CloseUp/Play");
+    ASSERT_TRUE(Reaches("HomeLivingRoom")) << ActiveScene();
+    EXPECT_FALSE(Controller().InventoryService()->HasItem("ChestKey"));
+    EXPECT_FALSE(world.Log().Contains(Engine::LogLevel::Error, ""));
+}
+
+TEST_F(PlaythroughTest, InRoomSettingsSoundsPanelLanguageAndStoryTextsAnswerThePointer) {
+    StartGame();
+    ASSERT_NO_FATAL_FAILURE(OpenHub());
+    ASSERT_NO_FATAL_FAILURE(ZoomIntoHome());
+    TapUi("Chapter7/CloseUp/Play");
+    ASSERT_TRUE(Reaches("HomeLivingRoom")) << ActiveScene();
+    EXPECT_EQ(TextOf("HintButton/Caption"), "Hint");
+
+    // The settings menu opens the sounds panel, where the language is chosen.
+    TapUi("SettingsButton");
+    world.StepSeconds(0.5);
+    TapUi("SoundsItem");
+    ASSERT_NE(Find("Hud/SoundsPanel"), nullptr);
+    TapUi("LanguageDropdown");
+    auto* dropdown = Find("LanguageDropdown")->GetComponent<Engine::Dropdown>();
+    ASSERT_TRUE(dropdown->IsExpanded());
+    Engine::Transform* german = dropdown->ListObject()->GetTransform().Find("Deutsch");
+    ASSERT_NE(german, nullptr);
+    TapRect(german->GetGameObject());
+    EXPECT_EQ(dropdown->Value(), 2);
+    EXPECT_EQ(TextOf("HintButton/Caption"), "Hinweis");
+    TapUi("ResumeButton");
+    EXPECT_EQ(Find("Hud/SoundsPanel"), nullptr);
+
+    // A remark in the chosen language on the story panel.
+    world.StepSeconds(0.3);
+    TapObject("SleepingCatSpot/Cat");
+    world.StepSeconds(2);  // typed out, not yet hidden
+    EXPECT_EQ(TextOf("Story Panel/Panel/Text"), "Die Katze schläft tief und fest auf dem Sofa.");
+
+    // The book item of the menu, which stays open, leads back to the hub.
+    world.StepSeconds(2);
+    TapUi("BookItem");
+    ASSERT_TRUE(Reaches("PictureNavigatorScene")) << ActiveScene();
+    EXPECT_FALSE(world.Log().Contains(Engine::LogLevel::Error, ""));
+}
+
+}  // namespace

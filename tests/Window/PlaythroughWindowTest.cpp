@@ -1,0 +1,300 @@
+#include "tests/Window/TestDisplay.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+// Last: Xlib's macros would clash with the names of the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+extern char** environ;
+
+namespace WindowTests {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr int Width = 1280;
+constexpr int Height = 720;
+
+// The window's pixels read from the X server, as the player sees them. Xlib is opened at run
+// time: the window tests link SDL only.
+class XScreenReader {
+public:
+    XScreenReader() {
+        library = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return;
+        openDisplay = reinterpret_cast<decltype(openDisplay)>(dlsym(library, "XOpenDisplay"));
+        closeDisplay = reinterpret_cast<decltype(closeDisplay)>(dlsym(library, "XCloseDisplay"));
+        getImage = reinterpret_cast<decltype(getImage)>(dlsym(library, "XGetImage"));
+        if (openDisplay && closeDisplay && getImage) display = openDisplay(nullptr);
+    }
+    ~XScreenReader() {
+        if (display) closeDisplay(display);
+        if (library) dlclose(library);
+    }
+    bool Ready() const { return display != nullptr; }
+
+    // The window's picture as RGBA rows from the top; empty when it cannot be read.
+    std::vector<Uint8> Capture(unsigned long window) const {
+        std::vector<Uint8> rgba;
+        XImage* image = getImage(display, window, 0, 0, Width, Height, AllPlanes, ZPixmap);
+        if (!image) return rgba;
+        rgba.resize(static_cast<size_t>(Width) * Height * 4);
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < Width; ++x) {
+                const unsigned long pixel = XGetPixel(image, x, y);
+                Uint8* out = &rgba[(static_cast<size_t>(y) * Width + x) * 4];
+                out[0] = static_cast<Uint8>((pixel & image->red_mask) >> 16);
+                out[1] = static_cast<Uint8>((pixel & image->green_mask) >> 8);
+                out[2] = static_cast<Uint8>(pixel & image->blue_mask);
+                out[3] = 255;
+            }
+        }
+        XDestroyImage(image);
+        return rgba;
+    }
+
+private:
+    void* library = nullptr;
+    Display* (*openDisplay)(const char*) = nullptr;
+    int (*closeDisplay)(Display*) = nullptr;
+    XImage* (*getImage)(Display*, Drawable, int, int, unsigned int, unsigned int, unsigned long, int) = nullptr;
+    Display* display = nullptr;
+};
+
+bool SavePng(const std::vector<Uint8>& rgba, const fs::path& file) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Uint8*>(rgba.data()), Width, Height, 32,
+                                                              Width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+// The share of pixels that differ clearly between two pictures of the same size.
+double ChangedShare(const std::vector<Uint8>& a, const std::vector<Uint8>& b) {
+    if (a.size() != b.size() || a.empty()) return 1.0;
+    size_t changed = 0;
+    for (size_t i = 0; i < a.size(); i += 4) {
+        const int difference = std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]);
+        changed += difference > 30 ? 1 : 0;
+    }
+    return static_cast<double>(changed) / static_cast<double>(a.size() / 4);
+}
+
+// The share of pixels that are not plain black.
+double LitShare(const std::vector<Uint8>& rgba) {
+    if (rgba.empty()) return 0.0;
+    size_t lit = 0;
+    for (size_t i = 0; i < rgba.size(); i += 4) lit += rgba[i] + rgba[i + 1] + rgba[i + 2] > 30 ? 1 : 0;
+    return static_cast<double>(lit) / static_cast<double>(rgba.size() / 4);
+}
+
+// The game executable started on its own, its output going to a file.
+class GameProcess {
+public:
+    GameProcess(const std::vector<std::string>& arguments, const fs::path& outputFile) : outputFile(outputFile) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        // No sound device is needed to play through.
+        std::vector<std::string> variables{"SDL_AUDIODRIVER=dummy"};
+        for (char** variable = environ; *variable; ++variable) {
+            if (std::string(*variable).rfind("SDL_AUDIODRIVER=", 0) != 0) variables.emplace_back(*variable);
+        }
+        std::vector<char*> envp;
+        for (std::string& variable : variables) envp.push_back(variable.data());
+        envp.push_back(nullptr);
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~GameProcess() {
+        if (pid > 0 && !exited) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+
+    pid_t Pid() const { return pid; }
+    std::string Output() const {
+        std::ifstream in(outputFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    bool WaitForOutput(const std::string& text, std::chrono::seconds timeout) const {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < end) {
+            if (Output().find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
+    // The resident memory in kilobytes (0 when unknown).
+    long ResidentKilobytes() const {
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+        }
+        return 0;
+    }
+    // Asks the game to quit as a closed window would; its exit code, or -1 when it had to be killed.
+    int Stop() {
+        kill(pid, SIGTERM);
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        int status = 0;
+        while (std::chrono::steady_clock::now() < end) {
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                exited = true;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return -1;
+    }
+
+private:
+    fs::path outputFile;
+    pid_t pid = -1;
+    bool exited = false;
+};
+
+class PlaythroughWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_TEST_DISPLAY();
+        ASSERT_TRUE(fs::exists(GameExecutable())) << "build the game target first: " << GameExecutable();
+        xdotool = FindProgram("xdotool");
+        if (xdotool.empty()) GTEST_SKIP() << "xdotool is not installed (package xdotool): no mouse events";
+        saveFolder = fs::temp_directory_path() / ("game-playthrough-" + std::to_string(::getpid()));
+        fs::create_directories(saveFolder);
+        screens = GameExecutable().parent_path() / "playthrough-screens";
+        fs::create_directories(screens);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(saveFolder, ignored);
+    }
+
+    // A real click: the pointer moves there, then the button goes down and up again.
+    void Click(const std::string& window, int x, int y) {
+        ASSERT_EQ(RunProcess({xdotool, "mousemove", "--window", window, std::to_string(x), std::to_string(y)}).exitCode, 0);
+        std::this_thread::sleep_for(100ms);
+        ASSERT_EQ(RunProcess({xdotool, "mousedown", "1"}).exitCode, 0);
+        std::this_thread::sleep_for(100ms);
+        ASSERT_EQ(RunProcess({xdotool, "mouseup", "1"}).exitCode, 0);
+    }
+
+    // Waits until the window shows another screen than the one saved last and has come to rest
+    // there (no animation under way; a frame held while a scene loads may still show the old
+    // screen), then saves it as <name>.png beside the test program.
+    void Screen(const XScreenReader& reader, unsigned long window, const std::string& name) {
+        const auto end = std::chrono::steady_clock::now() + 30s;
+        std::vector<Uint8> picture = reader.Capture(window);
+        bool settled = false;
+        while (!settled && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(300ms);
+            std::vector<Uint8> next = reader.Capture(window);
+            const bool isNew = previous.empty() || ChangedShare(previous, next) >= 0.2;
+            settled = isNew && ChangedShare(picture, next) < 0.002;
+            picture = std::move(next);
+        }
+        ASSERT_FALSE(picture.empty()) << name;
+        ASSERT_TRUE(settled) << name << " never came to rest on a new screen";
+        EXPECT_TRUE(SavePng(picture, screens / (name + ".png"))) << IMG_GetError();
+        EXPECT_GT(LitShare(picture), 0.3) << name << " is mostly black";
+        previous = std::move(picture);
+    }
+
+    static std::string FindProgram(const std::string& name) {
+        const char* path = std::getenv("PATH");
+        std::stringstream folders(path ? path : "/usr/bin");
+        std::string folder;
+        while (std::getline(folders, folder, ':')) {
+            if (!folder.empty() && access((fs::path(folder) / name).c_str(), X_OK) == 0) return (fs::path(folder) / name).string();
+        }
+        return "";
+    }
+
+    std::string xdotool;
+    fs::path saveFolder;
+    fs::path screens;
+    std::vector<Uint8> previous;
+};
+
+TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheSplashThroughTheBookAndHubIntoTheHomeStory) {
+    const std::string sizeOption = std::to_string(Width) + "x" + std::to_string(Height);
+    GameProcess game({GameExecutable().string(), "--root", GAME_SOURCE_DIR, "--save", saveFolder.string(), "--size", sizeOption},
+                     saveFolder / "game.log");
+    ASSERT_GT(game.Pid(), 0);
+    ASSERT_TRUE(game.WaitForOutput("First frame shown", 30s)) << game.Output();
+    const ProcessResult search = RunProcess({xdotool, "search", "--sync", "--pid", std::to_string(game.Pid())}, {}, 20s);
+    ASSERT_EQ(search.exitCode, 0) << search.output;
+    const std::string window = search.output.substr(0, search.output.find('\n'));
+    const unsigned long windowId = std::stoul(window);
+    XScreenReader reader;
+    ASSERT_TRUE(reader.Ready());
+
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "1-splash"));
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "2-book"));  // after the splash's wait
+
+    Click(window, Width / 2, Height / 2);  // the book's cover
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "3-hub"));
+
+    // The wall rests on the last chapter open to play; the Home picture is the leftmost.
+    Click(window, Width * 11 / 100, Height / 2);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "4-home-close-up"));
+
+    Click(window, Width * 28 / 100, Height * 80 / 100);  // "Play"
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "5-living-room"));
+    const long memory = game.ResidentKilobytes();
+
+    Click(window, Width - 50, Height / 2);  // the right arrow
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "6-kitchen"));
+
+    EXPECT_EQ(game.Stop(), 0) << game.Output();
+    const std::string output = game.Output();
+    EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
+    std::smatch figure;
+    if (std::regex_search(output, figure, std::regex("First frame shown (\\d+) ms after start"))) {
+        std::cout << "[ figures  ] start-up to the first drawn frame: " << figure[1] << " ms\n";
+    }
+    std::cout << "[ figures  ] resident memory in the living room: " << memory / 1024 << " MB\n";
+
+    // The frame rate in a room scene alone, started there and left running on its own.
+    const ProcessResult room = RunProcess({GameExecutable().string(), "--root", GAME_SOURCE_DIR, "--save", saveFolder.string(),
+                                           "--size", sizeOption, "--scene", "HomeLivingRoom", "--frames", "300"},
+                                          {{"SDL_AUDIODRIVER", "dummy"}}, 120s);
+    ASSERT_EQ(room.exitCode, 0) << room.output;
+    if (std::regex_search(room.output, figure, std::regex("(\\d+) frames in ([\\d.]+) s: ([\\d.]+) frames per second"))) {
+        std::cout << "[ figures  ] living room: " << figure[3] << " frames per second\n";
+    } else {
+        ADD_FAILURE() << "no frame rate in the log:\n" << room.output;
+    }
+    std::cout << "[ screens  ] " << screens.string() << "\n";
+}
+
+}  // namespace
+}  // namespace WindowTests
