@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Core/World.h"
 #include "Engine/Platform/Log.h"
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/ChapterSelection/ClickBarrierBehaviour.h"
@@ -27,6 +28,14 @@ void ChapterUIBehaviour::OnStart() {
 
 void ChapterUIBehaviour::StartStory(const std::string& chapterName, const std::string& storyName) {
     if (!startStoryName.empty()) return;
+    // A chapter that is open but whose scenes are not in this build is refused here: entering it
+    // would make a room scene current that can never be shown, and the hub would stop answering.
+    const auto start = GameController::Instance().GetStartingRoom(chapterName, storyName);
+    if (!start || !Engine::World::Current().Scenes().Contains(start->SceneName())) {
+        Engine::Log::Warning("Story \"{1}\" of chapter \"{0}\" has no scene to play; staying in the hub.",
+                             chapterName, storyName);
+        return;
+    }
     startChapterName = chapterName;
     startStoryName = storyName;
     if (auto* animator = GetComponent<Engine::Animator>()) {

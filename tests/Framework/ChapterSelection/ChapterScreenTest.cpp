@@ -105,6 +105,18 @@ TEST_F(ChapterScreenTest, PlayEntersTheStoryAtItsStartingRoomOnce) {
     EXPECT_FALSE(world.Log().Contains(Engine::LogLevel::Error, ""));
 }
 
+TEST_F(ChapterScreenTest, AStoryWhoseScenesAreMissingIsNotEntered) {
+    LoadHub();  // only the Home story's room scenes exist in this build's scene table
+    ChapterUI().StartStory("Chapter8", "CatacombsStory");
+    EXPECT_TRUE(ChapterUI().StartStoryName().empty());
+    EXPECT_EQ(Triggers("ChapterUI", "NavigateToRoom"), 0);
+    EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Warning, "has no scene to play; staying in the hub."));
+    EXPECT_TRUE(Game::GameController::Instance().DisplayingPictureNavigatorScene());
+
+    ChapterUI().StartStory(Home, HomeStory);  // the hub still answers
+    EXPECT_EQ(ChapterUI().StartStoryName(), HomeStory);
+}
+
 TEST_F(ChapterScreenTest, ResetAsksThenClearsTheStorysSaveFiles) {
     PlayHomeForAWhile();
     Game::ChapterProgressService::Instance().SolveStory(Home, HomeStory);

@@ -20,6 +20,8 @@
 #include "GameController/GameController.h"
 #include "GameController/Generics/ProviderRegistry.h"
 
+#include "GameController/Rooms/RoomService.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -65,6 +67,12 @@ protected:
         Engine::System::Reset();
         Engine::System::SetServices(&browser);
         world.GetWorld().Scenes().Register("PictureNavigatorScene", HubScenePath);
+        // The Home story's room scenes exist as empty scenes, so that the hub can enter them.
+        if (const Game::Room* home = Game::RoomService::Instance().Find("Chapter7", "HomeStory")) {
+            for (const auto& scene : home->Scenes) {
+                world.GetWorld().Scenes().RegisterBuilder(scene->SceneName(), [](Engine::World&) {});
+            }
+        }
     }
 
     ~HubTest() override {
