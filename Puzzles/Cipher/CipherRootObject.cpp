@@ -5,7 +5,6 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Platform/Log.h"
-#include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
 #include "GameController/GameController.h"
 #include "Puzzles/Cipher/CipherSymbolPress.h"
@@ -32,7 +31,7 @@ void CipherRootObject::OnStart() {
     storage = GameController::Instance().EnvironmentStorage();
     if (!storage) Engine::Log::Warning(NoStorageWarning, GetGameObject().Name());
     LoadProgress();
-    if (auto* own = RequireAnimator(*this)) animator = *own;
+    FindFeedbackAnimator();
 }
 
 void CipherRootObject::LoadProgress() {
@@ -80,19 +79,15 @@ void CipherRootObject::CheckGuessCode() {
 
 void CipherRootObject::CanValidate() { canValidate = true; }
 
-void CipherRootObject::Trigger(const char* name) {
-    if (auto* own = animator.Get()) own->SetTrigger(name);
-}
-
 // The cipher plays its own feedback and keeps the base flags down.
 void CipherRootObject::PlayCorrectAnimation() {
     canValidate = false;
-    Trigger(CorrectTrigger);
+    SetFeedbackTrigger(CorrectTrigger);
 }
 
 void CipherRootObject::PlayWrongAnimation() {
     canValidate = false;
-    Trigger(WrongTrigger);
+    SetFeedbackTrigger(WrongTrigger);
 }
 
 void CipherRootObject::Clear() { guessCode.clear(); }

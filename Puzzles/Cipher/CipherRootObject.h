@@ -61,11 +61,8 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
-    void Trigger(const char* name);
-
     std::string guessCode;
     bool canValidate = true;
-    Engine::Handle<Engine::Animator> animator;
     Game::EnvironmentStorage* storage = nullptr;
     CodeSubscriptions subscriptions;
 };

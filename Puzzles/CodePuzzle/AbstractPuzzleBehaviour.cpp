@@ -1,6 +1,7 @@
 #include "Puzzles/CodePuzzle/AbstractPuzzleBehaviour.h"
 
 #include "Engine/Core/TypeRegistry.h"
+#include "Framework/Interaction/StoryLookups.h"
 
 namespace Game {
 
@@ -15,6 +16,14 @@ void CodeSubscriptions::Remove(const void* subscriber) {
             return;
         }
     }
+}
+
+void AbstractPuzzleBehaviour::FindFeedbackAnimator() {
+    if (auto* own = RequireAnimator(*this)) feedbackAnimator = *own;
+}
+
+void AbstractPuzzleBehaviour::SetFeedbackTrigger(const char* name) {
+    if (auto* own = feedbackAnimator.Get()) own->SetTrigger(name);
 }
 
 void AbstractPuzzleBehaviour::PlayCorrectAnimation() { playingCorrectAnimation = true; }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Handle.h"
 #include "Engine/Platform/Event.h"
 #include "Puzzles/CodePuzzle/CodeEventArgs.h"
 
@@ -63,7 +65,14 @@ public:
     // Registers the base's animation-event methods; derived roots register with it as their base.
     static void RegisterType(Engine::TypeRegistry& registry);
 
+protected:
+    // The animator on the root's own object that plays its feedback: found before the first frame
+    // (a missing one is logged), then given the feedback triggers.
+    void FindFeedbackAnimator();
+    void SetFeedbackTrigger(const char* name);
+
 private:
+    Engine::Handle<Engine::Animator> feedbackAnimator;
     bool playingCorrectAnimation = false;
     bool playingWrongAnimation = false;
 };

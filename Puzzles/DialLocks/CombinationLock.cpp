@@ -6,7 +6,6 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Platform/Log.h"
-#include "Framework/Interaction/StoryLookups.h"
 #include "Puzzles/DialLocks/DialSnap.h"
 
 namespace Game {
@@ -89,21 +88,17 @@ void CombinationLockPress::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void CombinationLockRoot::OnStart() {
-    if (auto* own = RequireAnimator(*this)) animator = *own;
-}
-
-void CombinationLockRoot::Trigger(const char* name) {
-    if (auto* own = animator.Get()) own->SetTrigger(name);
+    FindFeedbackAnimator();
 }
 
 void CombinationLockRoot::PlayCorrectAnimation() {
     AbstractPuzzleBehaviour::PlayCorrectAnimation();
-    Trigger(CorrectTrigger);
+    SetFeedbackTrigger(CorrectTrigger);
 }
 
 void CombinationLockRoot::PlayWrongAnimation() {
     AbstractPuzzleBehaviour::PlayWrongAnimation();
-    Trigger(WrongTrigger);
+    SetFeedbackTrigger(WrongTrigger);
 }
 
 void CombinationLockRoot::Clear() {

@@ -9,7 +9,6 @@
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Platform/Log.h"
 #include "Framework/Audio/SoundManager.h"
-#include "Framework/Interaction/StoryLookups.h"
 
 namespace Game {
 
@@ -98,21 +97,17 @@ void SafeBoxSymbolPress::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void SafeBoxRootObject::OnStart() {
-    if (auto* own = RequireAnimator(*this)) animator = *own;
-}
-
-void SafeBoxRootObject::Trigger(const char* name) {
-    if (auto* own = animator.Get()) own->SetTrigger(name);
+    FindFeedbackAnimator();
 }
 
 void SafeBoxRootObject::PlayCorrectAnimation() {
     AbstractPuzzleBehaviour::PlayCorrectAnimation();
-    Trigger(CorrectTrigger);
+    SetFeedbackTrigger(CorrectTrigger);
 }
 
 void SafeBoxRootObject::PlayWrongAnimation() {
     AbstractPuzzleBehaviour::PlayWrongAnimation();
-    Trigger(WrongTrigger);
+    SetFeedbackTrigger(WrongTrigger);
 }
 
 void SafeBoxRootObject::Clear() {

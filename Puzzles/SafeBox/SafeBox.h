@@ -94,9 +94,6 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
-    void Trigger(const char* name);
-
-    Engine::Handle<Engine::Animator> animator;
     CodeSubscriptions subscriptions;
 };
 
