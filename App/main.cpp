@@ -1,4 +1,4 @@
-#include "App/GameTypes.h"
+#include "Chapters/GameTypes.h"
 #include "App/StartScene.h"
 #include "Engine/Backends/LaunchOptions.h"
 #include "Engine/Backends/SdlSystemServices.h"

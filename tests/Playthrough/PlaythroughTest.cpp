@@ -1,20 +1,14 @@
-#include "Engine/Animation/AnimationTypes.h"
-#include "Engine/Audio/AudioTypes.h"
-#include "Engine/Core/CoreTypes.h"
+#include "Chapters/GameTypes.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
-#include "Engine/Input/InputTypes.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Platform/StoredSettings.h"
-#include "Engine/Render/RenderTypes.h"
 #include "Engine/Testing/PointerDriver.h"
 #include "Engine/Testing/TestWorld.h"
 #include "Engine/UI/Dropdown.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
-#include "Engine/UI/UiTypes.h"
 #include "Framework/ChapterSelection/PictureNavigatorCameraBehaviour.h"
-#include "Framework/FrameworkTypes.h"
 #include "GameController/ChapterProgress/ChapterProgressService.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
 #include "GameController/GameController.h"
@@ -56,15 +50,7 @@ protected:
     }
 
     // The same registrations as the game executable makes at start-up.
-    static void RegisterEveryType() {
-        Engine::RegisterCoreTypes();
-        Engine::RegisterRenderTypes();
-        Engine::RegisterAudioTypes();
-        Engine::RegisterInputTypes();
-        Engine::RegisterUiTypes();
-        Engine::RegisterAnimationTypes();
-        Game::RegisterFrameworkTypes();
-    }
+    static void RegisterEveryType() { Game::RegisterGameTypes(); }
 
     // A new run of the game on the same save folder: fresh world and game state, then the splash.
     void StartGame() {

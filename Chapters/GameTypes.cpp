@@ -1,5 +1,9 @@
-#include "App/GameTypes.h"
+#include "Chapters/GameTypes.h"
 
+#include "Chapters/Chapter10/Stories/TempleStory/TempleStoryTypes.h"
+#include "Chapters/Chapter7/Stories/HomeStory/HomeStoryTypes.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/CatacombsStoryTypes.h"
+#include "Chapters/Chapter9/Stories/DesertStory/DesertStoryTypes.h"
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Audio/AudioTypes.h"
 #include "Engine/Core/CoreTypes.h"
@@ -22,6 +26,11 @@ void RegisterGameTypes() {
 
     RegisterFrameworkTypes();
     RegisterPuzzleTypes();
+
+    RegisterHomeStoryTypes();
+    RegisterCatacombsStoryTypes();
+    RegisterDesertStoryTypes();
+    RegisterTempleStoryTypes();
 }
 
 }  // namespace Game

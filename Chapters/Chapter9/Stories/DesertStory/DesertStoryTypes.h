@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Game {
+
+// Registers the component types of the Desert story with the type registry.
+void RegisterDesertStoryTypes();
+
+}  // namespace Game
