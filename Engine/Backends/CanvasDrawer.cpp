@@ -83,6 +83,8 @@ void CanvasDrawer::DrawWorldCanvas(const UiCanvasDraw& canvas, const SpriteBatch
 }
 
 void CanvasDrawer::DrawItem(const UiDrawItem& item, DrawState state, float pixelsPerUnit, bool snapToPixels) {
+    // Fully transparent (an ended fade, a hidden group): nothing to draw, no text to lay out.
+    if (item.color.a <= 0) return;
     state.program = &shaders.Get(ShaderLibrary::SpriteShader);
     // The draw list gives the corners from the bottom left, clockwise; quads go counter-clockwise.
     const Vector3& bottomLeft = item.corners[0];

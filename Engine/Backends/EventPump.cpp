@@ -59,6 +59,9 @@ bool EventPump::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED) {
                 RefreshScreenSize();
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                       event.window.event == SDL_WINDOWEVENT_SHOWN) {
+                exposed = true;
             } else if (event.window.event == SDL_WINDOWEVENT_LEAVE && !mouseDown && !primaryFinger) {
                 Input::Push(InputEvent::PointerLeave());
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace Engine {
 
@@ -25,6 +26,9 @@ public:
     // Reads the drawable size and passes a change on to Screen.
     void RefreshScreenSize();
 
+    // True once after the window was uncovered or restored: what it showed must be drawn again.
+    bool TakeExposed() { return std::exchange(exposed, false); }
+
     int Width() const { return width; }
     int Height() const { return height; }
 
@@ -39,6 +43,7 @@ private:
     SDL_Window* window;
     int width = 0;
     int height = 0;
+    bool exposed = false;
     bool mouseDown = false;
     Vector2 lastPosition;
     std::optional<SDL_FingerID> primaryFinger;

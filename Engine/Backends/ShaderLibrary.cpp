@@ -239,7 +239,7 @@ const ShaderProgram& ShaderLibrary::Resolve(const Material* material, std::strin
     return Get(name);
 }
 
-void ShaderLibrary::ApplyMaterial(const ShaderProgram& program, const Material* material, float alphaCutoff) {
+ShaderLibrary::Uniforms ShaderLibrary::ResolveUniforms(const Material* material, float alphaCutoff) {
     const auto number = [material](const char* name, float fallback) {
         return material && material->HasFloat(name) ? material->GetFloat(name) : fallback;
     };
@@ -251,36 +251,44 @@ void ShaderLibrary::ApplyMaterial(const ShaderProgram& program, const Material* 
         }
         return fallback;
     };
+    Uniforms uniforms;
+    uniforms.alphaCutoff = alphaCutoff;
+    uniforms.baseColor = color({"_BaseColor", "_Color"}, Color::White());
+    uniforms.fade = number("_Fade", 1.0f);
+    uniforms.value = number("_Value", 1.0f);
+    uniforms.edgeColor = color({"_EdgeColor"}, Color{1.0f, 0.62f, 0.2f, 1.0f});
+    uniforms.tiling = number("_Tiling", 0.0f);
+    uniforms.offset = material && material->HasVector("_Offset") ? material->GetVector("_Offset") : Vector4{};
+    uniforms.distortion = {number("_DistortionX", 0.0f), number("_DistortionY", 0.0f)};
+    // Stored as 0.5 + 0.5 x level; without it the picture is whole.
+    if (material && material->HasFloat("_Height")) {
+        uniforms.height = std::clamp((material->GetFloat("_Height") - 0.5f) / 0.5f, 0.0f, 1.0f);
+    }
+    uniforms.quantities = {number("_Color1Quantity", 0.0f), number("_Color2Quantity", 0.0f), number("_Color3Quantity", 0.0f)};
+    uniforms.mixColors = {color({"_Color1"}, Color{0.9f, 0.2f, 0.2f, 1}), color({"_Color2"}, Color{0.95f, 0.85f, 0.2f, 1}),
+                          color({"_Color3"}, Color{0.2f, 0.4f, 0.95f, 1})};
+    return uniforms;
+}
+
+void ShaderLibrary::Apply(const ShaderProgram& program, const Uniforms& uniforms) {
     if (program.texture >= 0) glUniform1i(program.texture, 0);
-    if (program.alphaCutoff >= 0) glUniform1f(program.alphaCutoff, alphaCutoff);
-    SetColor(program.baseColor, color({"_BaseColor", "_Color"}, Color::White()));
-    if (program.fade >= 0) glUniform1f(program.fade, number("_Fade", 1.0f));
-    if (program.value >= 0) glUniform1f(program.value, number("_Value", 1.0f));
-    SetColor(program.edgeColor, color({"_EdgeColor"}, Color{1.0f, 0.62f, 0.2f, 1.0f}));
-    if (program.tiling >= 0) glUniform1f(program.tiling, number("_Tiling", 0.0f));
-    if (program.offset >= 0) {
-        const Vector4 offset = material && material->HasVector("_Offset") ? material->GetVector("_Offset") : Vector4{};
-        glUniform4f(program.offset, offset.x, offset.y, offset.z, offset.w);
-    }
-    if (program.distortion >= 0) glUniform2f(program.distortion, number("_DistortionX", 0.0f), number("_DistortionY", 0.0f));
-    if (program.height >= 0) {
-        // Stored as 0.5 + 0.5 x level; without it the picture is whole.
-        const bool filled = material && material->HasFloat("_Height");
-        glUniform1f(program.height, filled ? std::clamp((material->GetFloat("_Height") - 0.5f) / 0.5f, 0.0f, 1.0f) : -1.0f);
-    }
-    if (program.quantities >= 0) {
-        glUniform3f(program.quantities, number("_Color1Quantity", 0.0f), number("_Color2Quantity", 0.0f),
-                    number("_Color3Quantity", 0.0f));
-    }
+    if (program.alphaCutoff >= 0) glUniform1f(program.alphaCutoff, uniforms.alphaCutoff);
+    SetColor(program.baseColor, uniforms.baseColor);
+    if (program.fade >= 0) glUniform1f(program.fade, uniforms.fade);
+    if (program.value >= 0) glUniform1f(program.value, uniforms.value);
+    SetColor(program.edgeColor, uniforms.edgeColor);
+    if (program.tiling >= 0) glUniform1f(program.tiling, uniforms.tiling);
+    if (program.offset >= 0) glUniform4f(program.offset, uniforms.offset.x, uniforms.offset.y, uniforms.offset.z, uniforms.offset.w);
+    if (program.distortion >= 0) glUniform2f(program.distortion, uniforms.distortion.x, uniforms.distortion.y);
+    if (program.height >= 0) glUniform1f(program.height, uniforms.height);
+    if (program.quantities >= 0) glUniform3f(program.quantities, uniforms.quantities.x, uniforms.quantities.y, uniforms.quantities.z);
     if (program.mixColors >= 0) {
-        const Color colors[3] = {color({"_Color1"}, Color{0.9f, 0.2f, 0.2f, 1}), color({"_Color2"}, Color{0.95f, 0.85f, 0.2f, 1}),
-                                 color({"_Color3"}, Color{0.2f, 0.4f, 0.95f, 1})};
         GLfloat values[12];
         for (int i = 0; i < 3; ++i) {
-            values[i * 4 + 0] = colors[i].r;
-            values[i * 4 + 1] = colors[i].g;
-            values[i * 4 + 2] = colors[i].b;
-            values[i * 4 + 3] = colors[i].a;
+            values[i * 4 + 0] = uniforms.mixColors[i].r;
+            values[i * 4 + 1] = uniforms.mixColors[i].g;
+            values[i * 4 + 2] = uniforms.mixColors[i].b;
+            values[i * 4 + 3] = uniforms.mixColors[i].a;
         }
         glUniform4fv(program.mixColors, 3, values);
     }

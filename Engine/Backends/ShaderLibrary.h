@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Engine/Core/Color.h"
+#include "Engine/Core/Vector.h"
+
 #include <epoxy/gl.h>
 
 #include <array>
@@ -68,8 +71,28 @@ public:
     std::string ResolvedName(const Material* material, std::string_view defaultShader) const;
     const ShaderProgram& Get(std::string_view name) const;
 
-    // Sets the material's parameters on the program (in use), defaults for the missing ones.
-    static void ApplyMaterial(const ShaderProgram& program, const Material* material, float alphaCutoff);
+    // The values a material gives a program's uniforms, defaults for the missing ones. Kept with
+    // each recorded draw, so that a frame can be compared with the last and drawn again.
+    struct Uniforms {
+        float alphaCutoff = -1.0f;
+        Color baseColor = Color::White();
+        float fade = 1.0f;
+        float value = 1.0f;
+        Color edgeColor;
+        float tiling = 0.0f;
+        Vector4 offset;
+        Vector2 distortion;
+        float height = -1.0f;
+        Vector3 quantities;
+        std::array<Color, 3> mixColors;
+
+        // Nothing drawn with them can be seen (fully transparent).
+        bool Invisible() const { return baseColor.a <= 0 || fade <= 0; }
+        bool operator==(const Uniforms& other) const = default;
+    };
+    static Uniforms ResolveUniforms(const Material* material, float alphaCutoff);
+    // Sets them on the program (in use).
+    static void Apply(const ShaderProgram& program, const Uniforms& uniforms);
 
 private:
     std::map<std::string, ShaderProgram, std::less<>> programs;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 namespace Engine {
 namespace {
@@ -48,6 +49,27 @@ BatchVertex SpriteBatch::Vertex(const Vector3& position, Vector2 uv, const Color
     return {position.x, position.y, position.z, uv.x, uv.y, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
 }
 
+void SpriteBatch::Frame::Clear() {
+    vertices.clear();
+    indices.clear();
+    draws.clear();
+}
+
+bool SpriteBatch::Frame::operator==(const Frame& other) const {
+    // Vertices and indices are plain data without padding: compared byte for byte.
+    return vertices.size() == other.vertices.size() && indices.size() == other.indices.size() && draws == other.draws &&
+           std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(BatchVertex)) == 0 &&
+           std::memcmp(indices.data(), other.indices.data(), indices.size() * sizeof(uint32_t)) == 0;
+}
+
+void SpriteBatch::BeginFrame() {
+    // The buffers swap rather than copy, so that a steady frame allocates nothing.
+    std::swap(recording, previous);
+    recording.Clear();
+    hasState = false;
+    openDrawFirstIndex = 0;
+}
+
 void SpriteBatch::SetViewProjection(const Matrix& matrix) {
     Flush();
     viewProjection = matrix;
@@ -64,18 +86,20 @@ void SpriteBatch::Switch(const DrawState& state) {
 void SpriteBatch::Quad(const DrawState& state, const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uvs,
                        const Color& color) {
     if (!state.program) return;
+    // Mask shapes write the stencil whatever their colour.
+    if (color.a <= 0 && state.stencil != StencilMode::WriteMask) return;
     Switch(state);
-    const auto first = static_cast<uint32_t>(vertices.size());
-    for (int i = 0; i < 4; ++i) vertices.push_back(Vertex(corners[i], uvs[i], color));
-    for (uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(first + index);
+    const auto first = static_cast<uint32_t>(recording.vertices.size());
+    for (int i = 0; i < 4; ++i) recording.vertices.push_back(Vertex(corners[i], uvs[i], color));
+    for (uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) recording.indices.push_back(first + index);
 }
 
 void SpriteBatch::Triangles(const DrawState& state, const std::vector<BatchVertex>& more, const std::vector<uint32_t>& moreIndices) {
     if (!state.program || more.empty()) return;
     Switch(state);
-    const auto first = static_cast<uint32_t>(vertices.size());
-    vertices.insert(vertices.end(), more.begin(), more.end());
-    for (uint32_t index : moreIndices) indices.push_back(first + index);
+    const auto first = static_cast<uint32_t>(recording.vertices.size());
+    recording.vertices.insert(recording.vertices.end(), more.begin(), more.end());
+    for (uint32_t index : moreIndices) recording.indices.push_back(first + index);
 }
 
 void SpriteBatch::ApplyStencil(StencilMode mode) {
@@ -101,37 +125,56 @@ void SpriteBatch::ApplyStencil(StencilMode mode) {
 }
 
 void SpriteBatch::Flush() {
-    if (indices.empty() || !hasState) {
-        vertices.clear();
-        indices.clear();
-        return;
+    const auto end = static_cast<uint32_t>(recording.indices.size());
+    if (hasState && end > openDrawFirstIndex) {
+        Draw draw{current, ShaderLibrary::ResolveUniforms(current.material, current.alphaCutoff), viewProjection,
+                  openDrawFirstIndex, end - openDrawFirstIndex};
+        if (draw.uniforms.Invisible() && current.stencil != StencilMode::WriteMask) {
+            recording.indices.resize(openDrawFirstIndex);
+        } else {
+            recording.draws.push_back(draw);
+        }
     }
-    const ShaderProgram& program = *current.program;
-    glUseProgram(program.id);
-    if (program.viewProjection >= 0) glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, viewProjection.data());
-    ShaderLibrary::ApplyMaterial(program, current.material, current.alphaCutoff);
-    ApplyStencil(current.stencil);
-    if (current.scissor) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(current.scissorBox[0], current.scissorBox[1], current.scissorBox[2], current.scissorBox[3]);
-    }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, current.texture);
-    glBindSampler(0, current.repeat ? repeatSampler : 0);
+    openDrawFirstIndex = static_cast<uint32_t>(recording.indices.size());
+}
 
+bool SpriteBatch::EndFrame() {
+    Flush();
+    hasState = false;
+    return !(recording == previous);
+}
+
+void SpriteBatch::Submit() {
+    drawCalls = 0;
+    const Frame& frame = recording;
+    if (frame.draws.empty()) return;
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(BatchVertex)), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.vertices.size() * sizeof(BatchVertex)), frame.vertices.data(),
+                 GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.indices.size() * sizeof(uint32_t)), frame.indices.data(),
+                 GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    for (const Draw& draw : frame.draws) {
+        const ShaderProgram& program = *draw.state.program;
+        glUseProgram(program.id);
+        if (program.viewProjection >= 0) glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, draw.viewProjection.data());
+        ShaderLibrary::Apply(program, draw.uniforms);
+        ApplyStencil(draw.state.stencil);
+        if (draw.state.scissor) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(draw.state.scissorBox[0], draw.state.scissorBox[1], draw.state.scissorBox[2], draw.state.scissorBox[3]);
+        }
+        glBindTexture(GL_TEXTURE_2D, draw.state.texture);
+        glBindSampler(0, draw.state.repeat ? repeatSampler : 0);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<uintptr_t>(draw.firstIndex) * sizeof(uint32_t)));
+        ++drawCalls;
+        if (draw.state.stencil != StencilMode::Off) ApplyStencil(StencilMode::Off);
+        if (draw.state.scissor) glDisable(GL_SCISSOR_TEST);
+    }
     glBindVertexArray(0);
-    ++drawCalls;
-
-    vertices.clear();
-    indices.clear();
-    if (current.stencil != StencilMode::Off) ApplyStencil(StencilMode::Off);
-    if (current.scissor) glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace Engine

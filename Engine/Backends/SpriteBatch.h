@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Backends/ShaderLibrary.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Vector.h"
 
@@ -12,7 +13,6 @@
 namespace Engine {
 
 class Material;
-struct ShaderProgram;
 
 // How a draw uses the stencil buffer that sprite masks are drawn into.
 enum class StencilMode { Off, WriteMask, InsideMask, OutsideMask };
@@ -40,8 +40,10 @@ struct BatchVertex {
     uint8_t r, g, b, a;
 };
 
-// Collects triangles drawn with the same state and sends them in one call, back to front in the
-// order given. Column-major 4x4 matrices map world (or screen) positions to clip space.
+// Records a frame of triangles, grouped into draws of one state, back to front in the order
+// given, and sends it to GL in one upload when asked. The recorded frame is kept, so that the next
+// one can be compared with it (a still scene needs no new frame) and so that it can be drawn again.
+// Column-major 4x4 matrices map world (or screen) positions to clip space.
 class SpriteBatch {
 public:
     using Matrix = std::array<float, 16>;
@@ -52,21 +54,48 @@ public:
     SpriteBatch& operator=(const SpriteBatch&) = delete;
 
     void Build();
-    // Flushes what was collected under the previous matrix.
+
+    // Starts recording a new frame (the last one is kept for the comparison).
+    void BeginFrame();
+    // Closes the draw collected under the previous matrix.
     void SetViewProjection(const Matrix& matrix);
 
-    // Corners counter-clockwise from the lower left, with their texture coordinates.
+    // Corners counter-clockwise from the lower left, with their texture coordinates. Fully
+    // transparent quads are left out (they would change no pixel).
     void Quad(const DrawState& state, const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uvs, const Color& color);
     void Triangles(const DrawState& state, const std::vector<BatchVertex>& vertices, const std::vector<uint32_t>& indices);
+    // Closes the draw being collected.
     void Flush();
+    // Ends the frame's recording: true when it differs from the frame recorded before it.
+    bool EndFrame();
 
-    // Draw calls since the last ResetStatistics (measurements).
+    // Sends the last recorded frame to GL (into the bound framebuffer, over what is there).
+    void Submit();
+
+    // Draw calls of the last Submit (measurements).
     int DrawCalls() const { return drawCalls; }
-    void ResetStatistics() { drawCalls = 0; }
 
     static BatchVertex Vertex(const Vector3& position, Vector2 uv, const Color& color);
 
 private:
+    struct Draw {
+        DrawState state;
+        ShaderLibrary::Uniforms uniforms;
+        Matrix viewProjection{};
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+
+        bool operator==(const Draw& other) const = default;
+    };
+    struct Frame {
+        std::vector<BatchVertex> vertices;
+        std::vector<uint32_t> indices;
+        std::vector<Draw> draws;
+
+        void Clear();
+        bool operator==(const Frame& other) const;
+    };
+
     void Switch(const DrawState& state);
     void ApplyStencil(StencilMode mode);
 
@@ -77,8 +106,9 @@ private:
     Matrix viewProjection{};
     DrawState current;
     bool hasState = false;
-    std::vector<BatchVertex> vertices;
-    std::vector<uint32_t> indices;
+    uint32_t openDrawFirstIndex = 0;
+    Frame recording;
+    Frame previous;
     int drawCalls = 0;
 };
 

@@ -117,6 +117,8 @@ bool WindowBackend::Open(const Settings& settings) {
               reinterpret_cast<const char*>(glGetString(GL_VERSION)), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     openedAt = std::chrono::steady_clock::now();
     statistics = {};
+    shownWidth = shownHeight = -1;
+    backBufferHoldsFrame = frameNeedsShowing = false;
     return true;
 }
 
@@ -126,8 +128,8 @@ void WindowBackend::Close() {
     if (services) System::SetServices(nullptr);
     services.reset();
     if (window && statistics.frames > 0) {
-        Log::Info("{0} frames in {1:.1f} s: {2:.1f} frames per second", statistics.frames, statistics.secondsRunning,
-                  statistics.FramesPerSecond());
+        Log::Info("{0} frames in {1:.1f} s: {2:.1f} frames per second, {3} of them new pictures", statistics.frames,
+                  statistics.secondsRunning, statistics.FramesPerSecond(), statistics.presented);
     }
     // GL objects go while their context is current; textures kept elsewhere are told it is gone.
     events.reset();
@@ -163,15 +165,10 @@ void WindowBackend::Draw() {
     events->RefreshScreenSize();
     const int width = events->Width();
     const int height = events->Height();
-    batch->ResetStatistics();
-    glViewport(0, 0, width, height);
-    glClearColor(0, 0, 0, 1);
-    glClearStencil(0);
-    glStencilMask(0xFF);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    batch->BeginFrame();
     if (width > 0 && height > 0) {
-        const std::vector<UiCanvasDraw> canvases = CollectUiDrawList();
-        std::vector<const UiCanvasDraw*> worldCanvases;
+        CollectUiDrawList(canvases);
+        worldCanvases.clear();
         for (const UiCanvasDraw& canvas : canvases) {
             if (!canvas.screenSpace) worldCanvases.push_back(&canvas);
         }
@@ -180,14 +177,38 @@ void WindowBackend::Draw() {
             if (canvas.screenSpace) canvasDrawer->DrawScreenCanvas(canvas, width, height);
         }
     }
-    batch->Flush();
+    const bool changed = batch->EndFrame();
     textures->EndFrame();
+    // A frame like the one on screen is not drawn again, unless the window lost what it showed.
+    const bool sizeChanged = width != shownWidth || height != shownHeight;
+    frameNeedsShowing = changed || sizeChanged || events->TakeExposed() || !statistics.presented;
+    if (frameNeedsShowing) Render();
+}
+
+void WindowBackend::Render() {
+    const int width = events->Width();
+    const int height = events->Height();
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClearStencil(0);
+    glStencilMask(0xFF);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    batch->Submit();
     drawCallsLastFrame = batch->DrawCalls();
+    backBufferHoldsFrame = true;
+    shownWidth = width;
+    shownHeight = height;
 }
 
 void WindowBackend::Present() {
     if (!window) return;
-    SDL_GL_SwapWindow(window);
+    if (frameNeedsShowing) {
+        SDL_GL_SwapWindow(window);
+        frameNeedsShowing = false;
+        // After a swap the back buffer's content is undefined.
+        backBufferHoldsFrame = false;
+        ++statistics.presented;
+    }
     const auto now = std::chrono::steady_clock::now();
     ++statistics.frames;
     statistics.secondsRunning = SecondsBetween(openedAt, now);
@@ -197,9 +218,11 @@ void WindowBackend::Present() {
     }
 }
 
-WindowBackend::Pixels WindowBackend::ReadPixels() const {
+WindowBackend::Pixels WindowBackend::ReadPixels() {
     Pixels pixels;
     if (!window) return pixels;
+    // A frame that was not drawn again is on screen, not in the back buffer.
+    if (!backBufferHoldsFrame) Render();
     pixels.width = events->Width();
     pixels.height = events->Height();
     std::vector<uint8_t> bottomUp(static_cast<size_t>(pixels.width) * pixels.height * 4);
@@ -214,7 +237,7 @@ WindowBackend::Pixels WindowBackend::ReadPixels() const {
     return pixels;
 }
 
-bool WindowBackend::SaveScreenshot(const std::string& file) const {
+bool WindowBackend::SaveScreenshot(const std::string& file) {
     Pixels pixels = ReadPixels();
     if (pixels.rgba.empty()) return false;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width, pixels.height, 32,

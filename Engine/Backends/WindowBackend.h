@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Backends/SpriteBatch.h"
+#include "Engine/UI/UiDrawList.h"
 
 #include <chrono>
 #include <cstdint>
@@ -43,9 +44,11 @@ public:
         std::vector<uint8_t> rgba;
     };
 
-    // Frames drawn and timing since Open (measurements and the log line at Close).
+    // Frames run and timing since Open (measurements and the log line at Close).
     struct Statistics {
         uint64_t frames = 0;
+        // Frames that showed a new picture (a still scene shows none).
+        uint64_t presented = 0;
         double secondsRunning = 0;
         std::optional<double> firstFrameSeconds;
         double FramesPerSecond() const { return secondsRunning > 0 ? static_cast<double>(frames) / secondsRunning : 0; }
@@ -68,13 +71,16 @@ public:
     // One frame: events, the world's step of deltaTime seconds, drawing. False once the window
     // was closed or the world quit. The frame is not shown until Present.
     bool StepAndDraw(float deltaTime);
+    // Shows the drawn frame. A frame like the one shown is not shown again: while the scene is
+    // still nothing is drawn or swapped.
     void Present();
-    // Draws the current state again without stepping (after a resize, tests).
+    // Records what the current state shows, without stepping, and draws it when it differs from
+    // what is shown (or after a resize or an expose).
     void Draw();
 
-    // The drawn frame (call between StepAndDraw and Present).
-    Pixels ReadPixels() const;
-    bool SaveScreenshot(const std::string& file) const;
+    // The frame of the last Draw (call between StepAndDraw and Present).
+    Pixels ReadPixels();
+    bool SaveScreenshot(const std::string& file);
 
     // Runs frames until the window closes or the world quits, at the world's target frame rate
     // with real frame times; with `frames`, that many frames of the fixed frame time and then a
@@ -89,6 +95,8 @@ public:
 
 private:
     bool Fail(std::string reason);
+    // Draws the recorded frame into the back buffer.
+    void Render();
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
@@ -110,6 +118,13 @@ private:
     std::chrono::steady_clock::time_point openedAt;
     Statistics statistics;
     int drawCallsLastFrame = 0;
+    // Kept across frames so that a steady frame allocates nothing.
+    std::vector<UiCanvasDraw> canvases;
+    std::vector<const UiCanvasDraw*> worldCanvases;
+    int shownWidth = -1;
+    int shownHeight = -1;
+    bool frameNeedsShowing = false;
+    bool backBufferHoldsFrame = false;
 };
 
 }  // namespace Engine

@@ -12,14 +12,10 @@
 
 #include <algorithm>
 #include <exception>
-#include <unordered_set>
 
 namespace Engine {
 
 namespace {
-
-// Bounds this close still count as touching, as in the shape tests.
-constexpr float BoundsTolerance = 1e-5f;
 
 uint64_t PairKey(const Collider2D& a, const Collider2D& b) {
     const auto low = static_cast<uint32_t>(std::min(a.InstanceId(), b.InstanceId()));
@@ -96,61 +92,34 @@ void Physics2D::StepBodies(float deltaTime) {
 }
 
 void Physics2D::UpdateTriggers() {
-    struct Entry {
-        Collider2D* collider;
-        const GameObject* object;
-        Shape2D shape;
-        Rect bounds;
-        bool trigger;
-        // The attached rigid body, looked up only for entries that overlap something.
-        const Rigidbody2D* body = nullptr;
-        bool bodyKnown = false;
-
-        const Rigidbody2D* Body() {
-            if (!bodyKnown) {
-                body = collider->AttachedRigidbody();
-                bodyKnown = true;
-            }
-            return body;
-        }
-    };
-    std::vector<Entry> entries;
-    for (Collider2D* collider : LiveColliders()) {
+    ++triggerPass;
+    const std::vector<Collider2D*> live = LiveColliders();
+    triggers.clear();
+    for (Collider2D* collider : live) {
+        if (!collider->isTrigger) continue;
         Shape2D shape = collider->WorldShape();
-        if (shape.IsEmpty()) continue;
-        entries.push_back({collider, &collider->GetGameObject(), shape, shape.Bounds(), collider->isTrigger});
+        if (!shape.IsEmpty()) triggers.push_back({collider, &collider->GetGameObject(), shape, shape.Bounds()});
     }
-    // Sweep along x: only entries whose x ranges overlap are tested further.
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.bounds.XMin() < b.bounds.XMin(); });
-
-    // A plain collider only needs the triggers after it: nextTrigger[k] is the first trigger at k
-    // or later (the end when none).
-    std::vector<size_t> nextTrigger(entries.size() + 1, entries.size());
-    for (size_t k = entries.size(); k-- > 0;) nextTrigger[k] = entries[k].trigger ? k : nextTrigger[k + 1];
-
-    std::unordered_set<uint64_t> overlapping;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        Entry& a = entries[i];
-        for (size_t j = a.trigger ? i + 1 : nextTrigger[i + 1];
-             j < entries.size() && entries[j].bounds.XMin() <= a.bounds.XMax() + BoundsTolerance;
-             j = a.trigger ? j + 1 : nextTrigger[j + 1]) {
-            Entry& b = entries[j];
-            if (b.bounds.YMin() > a.bounds.YMax() + BoundsTolerance || a.bounds.YMin() > b.bounds.YMax() + BoundsTolerance) continue;
-            if (a.object == b.object || !Shape2D::Overlap(a.shape, b.shape)) continue;
-            // Colliders of one rigid body form one compound body and never meet each other.
-            if (a.Body() && a.Body() == b.Body()) continue;
-            const uint64_t key = PairKey(*a.collider, *b.collider);
-            overlapping.insert(key);
-            if (triggerPairs.count(key)) continue;
-            // The trigger side hears first.
-            Collider2D& first = a.trigger ? *a.collider : *b.collider;
-            Collider2D& second = &first == a.collider ? *b.collider : *a.collider;
-            triggerPairs.emplace(key, Pair{Handle<Collider2D>(first), Handle<Collider2D>(second)});
-            QueueBothSides(CallbackKind::TriggerEnter, first, second);
+    // With no trigger there is nothing to meet: the other colliders are not even placed.
+    if (!triggers.empty()) {
+        triggerGrid.Build(triggers);
+        // Each pair of triggers once: a trigger meets those listed before it.
+        for (size_t index = 0; index < triggers.size(); ++index) {
+            TriggerEntry& trigger = triggers[index];
+            triggerGrid.ForEachNear(trigger.bounds, [&](size_t otherIndex) {
+                if (otherIndex < index) TestTriggerPair(triggers[otherIndex], trigger);
+            });
+        }
+        for (Collider2D* collider : live) {
+            if (collider->isTrigger) continue;
+            TriggerEntry entry{collider, &collider->GetGameObject(), collider->WorldShape()};
+            if (entry.shape.IsEmpty()) continue;
+            entry.bounds = entry.shape.Bounds();
+            triggerGrid.ForEachNear(entry.bounds, [&](size_t index) { TestTriggerPair(triggers[index], entry); });
         }
     }
     for (auto it = triggerPairs.begin(); it != triggerPairs.end();) {
-        if (overlapping.count(it->first)) {
+        if (it->second.seenInPass == triggerPass) {
             ++it;
             continue;
         }
@@ -159,6 +128,31 @@ void Physics2D::UpdateTriggers() {
         }
         it = triggerPairs.erase(it);
     }
+}
+
+void Physics2D::TestTriggerPair(TriggerEntry& trigger, TriggerEntry& other) {
+    if (trigger.object == other.object || !Shape2D::Overlap(trigger.shape, other.shape)) return;
+    // Colliders of one rigid body form one compound body and never meet each other.
+    const auto bodyOf = [](TriggerEntry& entry) {
+        if (!entry.bodyKnown) {
+            entry.body = entry.collider->AttachedRigidbody();
+            entry.bodyKnown = true;
+        }
+        return entry.body;
+    };
+    if (bodyOf(other) && bodyOf(other) == bodyOf(trigger)) return;
+    MarkOverlap(*trigger.collider, *other.collider);
+}
+
+void Physics2D::MarkOverlap(Collider2D& trigger, Collider2D& other) {
+    const uint64_t key = PairKey(trigger, other);
+    if (auto found = triggerPairs.find(key); found != triggerPairs.end()) {
+        found->second.seenInPass = triggerPass;
+        return;
+    }
+    // The trigger side hears first.
+    triggerPairs.emplace(key, Pair{Handle<Collider2D>(trigger), Handle<Collider2D>(other), triggerPass});
+    QueueBothSides(CallbackKind::TriggerEnter, trigger, other);
 }
 
 void Physics2D::QueueBothSides(CallbackKind kind, Collider2D& a, Collider2D& b) {

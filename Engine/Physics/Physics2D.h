@@ -3,6 +3,7 @@
 #include "Engine/Core/FrameSystem.h"
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Vector.h"
+#include "Engine/Physics/TriggerGrid.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,7 +21,8 @@ class World;
 // The world's 2D physics, run in the frame's physics phase:
 //   1. rigid bodies (Box2D): transforms pushed in, area effectors' forces, the simulation
 //      step, transforms and velocities read back;
-//   2. the trigger overlap pass: every live trigger collider against every live collider
+//   2. the trigger overlap pass: every live trigger collider against every live collider, through
+//      a grid of the triggers' bounds (nothing is placed when the scene has no trigger)
 //      (colliders of one object, or of one rigid body, never meet); a pair that starts to
 //      overlap raises OnTriggerEnter once on both sides, a pair that stops (or whose collider is
 //      disabled or deactivated) raises OnTriggerExit; a pair whose collider was destroyed is
@@ -77,15 +79,24 @@ private:
     struct Pair {
         Handle<Collider2D> a;
         Handle<Collider2D> b;
+        // The last trigger pass that found the two overlapping.
+        uint64_t seenInPass = 0;
     };
 
     static const char* HookName(CallbackKind kind);
     void QueueBothSides(CallbackKind kind, Collider2D& a, Collider2D& b);
+    // Records the pair when the two overlap (the trigger side hears first).
+    void TestTriggerPair(TriggerEntry& trigger, TriggerEntry& other);
+    void MarkOverlap(Collider2D& trigger, Collider2D& other);
 
     std::vector<Handle<Collider2D>> colliders;
     std::vector<Handle<Rigidbody2D>> bodies;
     std::vector<Handle<AreaEffector2D>> effectors;
     std::unordered_map<uint64_t, Pair> triggerPairs;
+    uint64_t triggerPass = 0;
+    // Kept across passes so that a steady scene allocates nothing.
+    std::vector<TriggerEntry> triggers;
+    TriggerGrid triggerGrid;
     std::vector<Callback> queue;
     std::unique_ptr<BodySimulation> simulation;
     Vector2 gravity{0, -9.81f};

@@ -58,23 +58,30 @@ UiDrawItem MakeItem(Graphic& graphic, const GraphicContext& context) {
 
 }  // namespace
 
-std::vector<UiCanvasDraw> CollectUiDrawList() {
+void CollectUiDrawList(std::vector<UiCanvasDraw>& canvases) {
     UiSystem& ui = UiSystem::Current();
     ui.SyncLayouts();
-    std::vector<UiCanvasDraw> canvases;
-    for (const Canvas* canvas : ui.RootCanvases()) {
-        UiCanvasDraw draw;
+    const auto& roots = ui.RootCanvases();
+    canvases.resize(roots.size());
+    for (size_t i = 0; i < roots.size(); ++i) {
+        const Canvas* canvas = roots[i];
+        UiCanvasDraw& draw = canvases[i];
         draw.canvas = canvas;
         draw.screenSpace = canvas->IsScreenSpace();
         draw.sortingLayerValue = canvas->SortingLayerValue();
         draw.sortingOrder = canvas->SortingOrder();
+        draw.items.clear();
         canvas->ForEachGraphic([&draw](Graphic& graphic, const GraphicContext& context) {
             if (dynamic_cast<const Image*>(&graphic) || dynamic_cast<const Text*>(&graphic)) {
                 draw.items.push_back(MakeItem(graphic, context));
             }
         });
-        canvases.push_back(std::move(draw));
     }
+}
+
+std::vector<UiCanvasDraw> CollectUiDrawList() {
+    std::vector<UiCanvasDraw> canvases;
+    CollectUiDrawList(canvases);
     return canvases;
 }
 

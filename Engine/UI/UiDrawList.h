@@ -51,5 +51,7 @@ struct UiCanvasDraw {
 // (see UiSystem::RootCanvases); screen-space ones go over the world. Brings the layouts in step
 // first.
 std::vector<UiCanvasDraw> CollectUiDrawList();
+// The same into a list kept by the caller, whose buffers are reused.
+void CollectUiDrawList(std::vector<UiCanvasDraw>& canvases);
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "Engine/Render/SpriteMask.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Tilemap.h"
+#include "Engine/Tweens/Tweens.h"
 #include "tests/Window/WindowTestSupport.h"
 
 #include <functional>
@@ -280,6 +281,38 @@ TEST_F(WindowDrawingTest, ScreenshotIsWrittenAsPng) {
     EXPECT_EQ(shot->w, Width);
     EXPECT_EQ(shot->h, Height);
     SDL_FreeSurface(shot);
+}
+
+}  // namespace
+}  // namespace WindowTests
+
+namespace WindowTests {
+namespace {
+
+// A still scene shows no new picture; every change (a colour set from code, a running tween)
+// is drawn and shown at once; a sprite faded out entirely costs no draw call.
+TEST_F(WindowDrawingTest, OnlyChangedFramesAreDrawnAndShown) {
+    Engine::SpriteRenderer& sprite = AddSprite("Sprite", "Test/white", {0, 0, 0}, {2, 2, 1});
+    Frame(3);
+    const uint64_t shownAtRest = backend.Stats().presented;
+    Frame(10);
+    EXPECT_EQ(backend.Stats().presented, shownAtRest) << "a still scene was drawn again";
+
+    sprite.SetColor(Blue);
+    const auto afterChange = Frame();
+    EXPECT_EQ(backend.Stats().presented, shownAtRest + 1);
+    EXPECT_TRUE(Near(WorldPixel(afterChange, {0, 0, 0}), Blue));
+    // Read back again while nothing changes: the frame on screen, not an empty buffer.
+    EXPECT_TRUE(Near(WorldPixel(Frame(), {0, 0, 0}), Blue));
+
+    const uint64_t beforeTween = backend.Stats().presented;
+    Engine::Tweens::Move(sprite.GetGameObject(), {3, 0, 0}, 0.5f);
+    Frame(20);
+    EXPECT_EQ(backend.Stats().presented, beforeTween + 20) << "every frame of a running tween is shown";
+
+    Engine::Tweens::Fade(sprite, 0.0f, 0.1f);
+    Frame(12);
+    EXPECT_EQ(backend.DrawCallsLastFrame(), 0) << "a fully transparent sprite was drawn";
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+// The trigger pass over scenes of 1,000 and 10,000 colliders at the same density, laid out as a
+// tall column (8 colliders across) and as a wide row (8 high): a broad phase that prunes on one
+// axis only grows quadratically in one of them. Every tenth collider is a trigger; neighbours
+// overlap a little so that the pass has pairs to keep. Also the pass over a scene without a
+// single trigger, which should cost almost nothing.
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Physics/Collider2D.h"
+#include "Engine/Physics/Physics2D.h"
+#include "Engine/Testing/TestWorld.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+constexpr int Across = 8;
+
+class TriggerScene {
+public:
+    TriggerScene(int colliders, bool tall, bool withTriggers) {
+        for (int index = 0; index < colliders; ++index) {
+            Engine::GameObject& object = world.CreateObject("Collider " + std::to_string(index));
+            const float along = static_cast<float>(index / Across) * 1.0f;
+            const float across = static_cast<float>(index % Across) * 1.0f;
+            object.GetTransform().SetPosition({tall ? across : along, tall ? along : across, 0});
+            auto& box = object.AddComponent<Engine::BoxCollider2D>();
+            box.size = {1.1f, 1.1f};
+            box.isTrigger = withTriggers && index % 10 == 0;
+        }
+        world.Step();
+    }
+
+    Engine::Testing::TestWorld world;
+};
+
+void RunPass(benchmark::State& state, bool tall, bool withTriggers) {
+    TriggerScene scene(static_cast<int>(state.range(0)), tall, withTriggers);
+    auto& physics = Engine::Physics2D::Current();
+    physics.UpdateTriggers();
+    physics.DeliverCallbacks();
+    for (auto _ : state) physics.UpdateTriggers();
+    state.counters["pairs"] = static_cast<double>(physics.TriggerPairCount());
+}
+
+void BM_TriggerPassTall(benchmark::State& state) { RunPass(state, true, true); }
+void BM_TriggerPassWide(benchmark::State& state) { RunPass(state, false, true); }
+void BM_TriggerPassNoTriggers(benchmark::State& state) { RunPass(state, true, false); }
+
+BENCHMARK(BM_TriggerPassTall)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TriggerPassWide)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TriggerPassNoTriggers)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
