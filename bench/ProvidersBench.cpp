@@ -17,7 +17,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -97,6 +101,27 @@ void BM_FirstUseOfProviders(benchmark::State& state, bool withSaves) {
 }
 BENCHMARK_CAPTURE(BM_FirstUseOfProviders, FreshGame, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FirstUseOfProviders, EveryStoryPlayed, true)->Unit(benchmark::kMillisecond);
+
+// The floor for the fresh game's first use: the same data files (each story's own, and the
+// global texts once) read and parsed by the JSON library alone, into nothing.
+void BM_ParseDataFilesAlone(benchmark::State& state) {
+    std::vector<std::filesystem::path> files{std::filesystem::path(GAME_SOURCE_DIR) / "Data/global_languages.json"};
+    for (const auto& path : Game::StoryResourceFolderManager::AllStoryPaths()) {
+        const auto folder = std::filesystem::path(GAME_SOURCE_DIR) / "Data" / path.ChapterFolder / path.StoryFolder;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().extension() == ".json") files.push_back(entry.path());
+        }
+    }
+    for (auto _ : state) {
+        for (const auto& file : files) {
+            std::ifstream stream(file, std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+            benchmark::DoNotOptimize(nlohmann::ordered_json::parse(text, nullptr, false));
+        }
+    }
+    state.counters["files"] = static_cast<double>(files.size());
+}
+BENCHMARK(BM_ParseDataFilesAlone)->Unit(benchmark::kMillisecond);
 
 // Later moves within a story only look the services up again.
 void BM_SceneChangeWithinStory(benchmark::State& state) {

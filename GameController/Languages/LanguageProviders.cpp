@@ -4,8 +4,10 @@ namespace Game {
 
 std::unique_ptr<LanguageRepository> LanguageRepositoryProvider::CreateInstanceFromStory(
     const std::string& chapterFolder, const std::string& storyFolder) {
-    return std::make_unique<LanguageRepository>(StoryDataPath(chapterFolder, storyFolder, "languages"),
-                                                "Data/global_languages");
+    // The global texts are the same for every story: read once.
+    if (!globalTexts) globalTexts = std::make_shared<const LanguageRepository::Texts>(LanguageRepository::ReadTexts(GlobalTextsPath));
+    return std::make_unique<LanguageRepository>(StoryDataPath(chapterFolder, storyFolder, "languages"), GlobalTextsPath,
+                                                globalTexts);
 }
 
 std::unique_ptr<LanguageService> LanguageServiceProvider::CreateInstanceFromStory(const std::string& chapterFolder,

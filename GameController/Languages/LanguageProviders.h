@@ -8,9 +8,15 @@ namespace Game {
 
 class LanguageRepositoryProvider : public AbstractStoryBasedProvider<LanguageRepository>,
                                    public Singleton<LanguageRepositoryProvider> {
+public:
+    static constexpr const char* GlobalTextsPath = "Data/global_languages";
+
 protected:
     std::unique_ptr<LanguageRepository> CreateInstanceFromStory(const std::string& chapterFolder,
                                                                 const std::string& storyFolder) override;
+
+private:
+    std::shared_ptr<const LanguageRepository::Texts> globalTexts;
 };
 
 class LanguageServiceProvider : public AbstractStoryBasedProvider<LanguageService>,

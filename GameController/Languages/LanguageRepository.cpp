@@ -9,13 +9,34 @@ LanguageRepository::LanguageRepository(std::string resourcePath, std::string glo
     LoadData();
 }
 
+LanguageRepository::LanguageRepository(std::string resourcePath, std::string globalResourcePath,
+                                       std::shared_ptr<const Texts> globalTexts)
+    : AbstractStaticDataRepository(std::move(resourcePath)),
+      globalStoragePath(std::move(globalResourcePath)),
+      globalTexts(std::move(globalTexts)) {
+    LoadData();
+}
+
+LanguageRepository::Texts LanguageRepository::ReadTexts(const std::string& resourcePath) {
+    return ToTexts(ConvertRoot<LanguageParentJSON>(DataFile::Load(resourcePath), resourcePath));
+}
+
 void LanguageRepository::LoadData() {
     data.Clear();
     LoadFromFile(fileStoragePath);
-    LoadFromFile(globalStoragePath);
+    if (!globalTexts) {
+        LoadFromFile(globalStoragePath);
+        return;
+    }
+    for (const TranslatedString& text : *globalTexts) {
+        const std::string id = text.ID();
+        if (!data.Add(id, text)) WarnDuplicateRecord(id, globalStoragePath);
+    }
 }
 
-std::vector<TranslatedString> LanguageRepository::Deserialize(const LanguageParentJSON& rawData) {
+std::vector<TranslatedString> LanguageRepository::Deserialize(const LanguageParentJSON& rawData) { return ToTexts(rawData); }
+
+LanguageRepository::Texts LanguageRepository::ToTexts(const LanguageParentJSON& rawData) {
     std::vector<TranslatedString> texts;
     texts.reserve(rawData.texts.size());
     for (const auto& text : rawData.texts) {
