@@ -123,8 +123,8 @@ TEST(SceneFiles, EveryFileUnderScenesIsInTheFormattersLayout) {
         if (!formatted) {
             ADD_FAILURE() << name << " is not JSON: " << error;
         } else if (*formatted != text) {
-            ADD_FAILURE() << name << " is not in the canonical layout: run the formatter from the source folder "
-                          << "(cmake --build build/rel --target scene_format && build/rel/scene_format)";
+            ADD_FAILURE() << name << " is not in the canonical layout: run the formatter, ./tools/format-scenes.sh "
+                          << "(or build/<dir>/scene_format from the source folder)";
         }
     }
 }

@@ -1,6 +1,9 @@
 // scene_format: writes every .json file under Scenes/ (scenes, templates, item and music
 // templates, animator controllers, the scene table) in the canonical layout, in place.
 //
+//     ./tools/format-scenes.sh                 (builds it into build/release and runs it)
+//     ./tools/format-scenes.sh --check
+// or, from the source folder with a build of your own:
 //     cmake --build build/rel --target scene_format && build/rel/scene_format
 //     build/rel/scene_format --check          (changes nothing; lists the files out of layout)
 //     build/rel/scene_format --root <folder>  (the game's source folder; default: the current one)
