@@ -2,6 +2,7 @@
 
 #include "Engine/Core/FrameSystem.h"
 #include "Engine/Core/Handle.h"
+#include "Engine/Core/HandleList.h"
 #include "Engine/Core/Vector.h"
 #include "Engine/Physics/TriggerGrid.h"
 
@@ -89,9 +90,9 @@ private:
     void TestTriggerPair(TriggerEntry& trigger, TriggerEntry& other);
     void MarkOverlap(Collider2D& trigger, Collider2D& other);
 
-    std::vector<Handle<Collider2D>> colliders;
-    std::vector<Handle<Rigidbody2D>> bodies;
-    std::vector<Handle<AreaEffector2D>> effectors;
+    HandleList<Collider2D> colliders;
+    HandleList<Rigidbody2D> bodies;
+    HandleList<AreaEffector2D> effectors;
     std::unordered_map<uint64_t, Pair> triggerPairs;
     uint64_t triggerPass = 0;
     // Kept across passes so that a steady scene allocates nothing.
