@@ -103,24 +103,27 @@ void World::Call(Component& component, void (Component::*hook)(), const char* ho
 
 void World::RunFirstFramePass() {
     bool progressed = true;
+    // The three lists swap their buffers, so that components left waiting (disabled, or on
+    // inactive objects) cost no allocation frame after frame.
     while (progressed && !pendingStart.empty()) {
         progressed = false;
-        std::vector<Component*> batch = std::move(pendingStart);
+        startBatch.swap(pendingStart);
         pendingStart.clear();
-        std::vector<Component*> waiting;
-        for (Component* component : batch) {
+        startWaiting.clear();
+        for (Component* component : startBatch) {
             if (component->freeing || component->started) continue;
             if (!component->enabled || !MayRun(*component)) {
-                waiting.push_back(component);
+                startWaiting.push_back(component);
                 continue;
             }
             component->started = true;
             progressed = true;
             Call(*component, &Component::OnStart, "OnStart");
         }
+        startBatch.clear();
         // Those still waiting keep their place before the ones created during this round.
-        waiting.insert(waiting.end(), pendingStart.begin(), pendingStart.end());
-        pendingStart = std::move(waiting);
+        startWaiting.insert(startWaiting.end(), pendingStart.begin(), pendingStart.end());
+        pendingStart.swap(startWaiting);
     }
 }
 
@@ -144,7 +147,9 @@ void World::RunLateUpdatePass() {
 }
 
 void World::RunPhase(FramePhase phase) {
-    std::vector<SystemEntry> snapshot;
+    // A snapshot, so that systems may add or remove systems; its buffer is kept for the next phase.
+    std::vector<SystemEntry> snapshot = std::move(phaseSnapshot);
+    snapshot.clear();
     for (const auto& entry : systems) {
         if (entry.phase == phase) snapshot.push_back(entry);
     }
@@ -153,7 +158,7 @@ void World::RunPhase(FramePhase phase) {
             if (entry.system) {
                 entry.system->Run(*this);
             } else if (entry.run) {
-                entry.run();
+                (*entry.run)();
             }
         } catch (const std::exception& e) {
             Log::Error("A frame system threw: {0}", e.what());
@@ -161,6 +166,8 @@ void World::RunPhase(FramePhase phase) {
             Log::Error("A frame system threw an unknown exception");
         }
     }
+    snapshot.clear();
+    phaseSnapshot = std::move(snapshot);
 }
 
 void World::InsertSystem(SystemEntry entry) {
@@ -172,7 +179,7 @@ void World::InsertSystem(SystemEntry entry) {
 
 World::SystemId World::AddSystem(FramePhase phase, std::function<void()> run, int order) {
     const SystemId id = nextSystemId++;
-    InsertSystem(SystemEntry{phase, order, id, nullptr, std::move(run)});
+    InsertSystem(SystemEntry{phase, order, id, nullptr, std::make_shared<const std::function<void()>>(std::move(run))});
     return id;
 }
 

@@ -150,7 +150,8 @@ private:
         int order;
         uint64_t id;
         FrameSystem* system = nullptr;
-        std::function<void()> run;
+        // Shared, so that the snapshot of a phase copies no function.
+        std::shared_ptr<const std::function<void()>> run;
     };
 
     void Teardown();
@@ -190,6 +191,8 @@ private:
 
     std::vector<Component*> liveComponents;     // created, in creation order
     std::vector<Component*> pendingStart;       // created, first-frame step not run yet
+    std::vector<Component*> startBatch;         // buffers of the first-frame pass
+    std::vector<Component*> startWaiting;
     std::vector<GameObject*> pendingDestroyObjects;
     std::vector<Component*> pendingDestroyComponents;
     bool listsNeedCompaction = false;
@@ -198,6 +201,7 @@ private:
 
     std::map<std::type_index, std::shared_ptr<void>> systemInstances;
     std::vector<SystemEntry> systems;
+    std::vector<SystemEntry> phaseSnapshot;  // the buffer of RunPhase's snapshot
     uint64_t nextSystemId = 1;
 
     int targetFrameRate = 60;

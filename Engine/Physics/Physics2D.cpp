@@ -22,15 +22,13 @@ uint64_t PairKey(const Collider2D& a, const Collider2D& b) {
     return (static_cast<uint64_t>(low) << 32) | high;
 }
 
-// The active and enabled ones, keeping the order.
+// The active and enabled ones, keeping the order, into a buffer of the caller's.
 template <typename T>
-std::vector<T*> Live(HandleList<T>& list) {
-    std::vector<T*> live;
-    live.reserve(list.Size());
+void CollectLive(HandleList<T>& list, std::vector<T*>& live) {
+    live.clear();
     list.ForEach([&live](T& item) {
         if (item.IsActiveAndEnabled()) live.push_back(&item);
     });
-    return live;
 }
 
 }  // namespace
@@ -75,7 +73,11 @@ void Physics2D::Run(World& world) {
     DeliverCallbacks();
 }
 
-std::vector<Collider2D*> Physics2D::LiveColliders() { return Live(colliders); }
+std::vector<Collider2D*> Physics2D::LiveColliders() {
+    std::vector<Collider2D*> live;
+    CollectLive(colliders, live);
+    return live;
+}
 
 void Physics2D::Add(Collider2D& collider) { colliders.Add(collider); }
 
@@ -84,16 +86,19 @@ void Physics2D::Add(Rigidbody2D& body) { bodies.Add(body); }
 void Physics2D::Add(AreaEffector2D& effector) { effectors.Add(effector); }
 
 void Physics2D::StepBodies(float deltaTime) {
-    std::vector<BodySimulation::Contact> contacts;
-    simulation->Step(deltaTime, gravity, Live(bodies), LiveColliders(), Live(effectors), contacts);
+    CollectLive(bodies, liveBodies);
+    CollectLive(colliders, liveColliders);
+    CollectLive(effectors, liveEffectors);
+    contacts.clear();
+    simulation->Step(deltaTime, gravity, liveBodies, liveColliders, liveEffectors, contacts);
     for (const auto& contact : contacts) QueueBothSides(CallbackKind::CollisionEnter, *contact.a, *contact.b);
 }
 
 void Physics2D::UpdateTriggers() {
     ++triggerPass;
-    const std::vector<Collider2D*> live = LiveColliders();
+    CollectLive(colliders, liveColliders);
     triggers.clear();
-    for (Collider2D* collider : live) {
+    for (Collider2D* collider : liveColliders) {
         if (!collider->isTrigger) continue;
         Shape2D shape = collider->WorldShape();
         if (!shape.IsEmpty()) triggers.push_back({collider, &collider->GetGameObject(), shape, shape.Bounds()});
@@ -108,7 +113,7 @@ void Physics2D::UpdateTriggers() {
                 if (otherIndex < index) TestTriggerPair(triggers[otherIndex], trigger);
             });
         }
-        for (Collider2D* collider : live) {
+        for (Collider2D* collider : liveColliders) {
             if (collider->isTrigger) continue;
             TriggerEntry entry{collider, &collider->GetGameObject(), collider->WorldShape()};
             if (entry.shape.IsEmpty()) continue;

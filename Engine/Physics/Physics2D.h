@@ -4,6 +4,7 @@
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/HandleList.h"
 #include "Engine/Core/Vector.h"
+#include "Engine/Physics/BodySimulation.h"
 #include "Engine/Physics/TriggerGrid.h"
 
 #include <cstdint>
@@ -14,7 +15,6 @@
 namespace Engine {
 
 class AreaEffector2D;
-class BodySimulation;
 class Collider2D;
 class Rigidbody2D;
 class World;
@@ -98,6 +98,10 @@ private:
     // Kept across passes so that a steady scene allocates nothing.
     std::vector<TriggerEntry> triggers;
     TriggerGrid triggerGrid;
+    std::vector<Collider2D*> liveColliders;
+    std::vector<Rigidbody2D*> liveBodies;
+    std::vector<AreaEffector2D*> liveEffectors;
+    std::vector<BodySimulation::Contact> contacts;
     std::vector<Callback> queue;
     std::unique_ptr<BodySimulation> simulation;
     Vector2 gravity{0, -9.81f};

@@ -45,24 +45,33 @@ StoredSettings::StoredSettings() {
     values = std::move(*json);
 }
 
-bool StoredSettings::HasKey(std::string_view key) const { return values.contains(std::string(key)); }
+// The stored value of the key, or nullptr. A walk comparing views: the settings are few, and
+// reading them (the hint button does every second) allocates nothing.
+const Json* StoredSettings::Find(std::string_view key) const {
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (it.key() == key) return &it.value();
+    }
+    return nullptr;
+}
+
+bool StoredSettings::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
 std::string StoredSettings::GetString(std::string_view key, std::string_view defaultValue) const {
-    auto it = values.find(std::string(key));
-    if (it == values.end() || !it->is_string()) return std::string(defaultValue);
-    return it->get<std::string>();
+    const Json* value = Find(key);
+    if (!value || !value->is_string()) return std::string(defaultValue);
+    return value->get<std::string>();
 }
 
 int64_t StoredSettings::GetInt(std::string_view key, int64_t defaultValue) const {
-    auto it = values.find(std::string(key));
-    if (it == values.end() || !it->is_number_integer()) return defaultValue;
-    return it->get<int64_t>();
+    const Json* value = Find(key);
+    if (!value || !value->is_number_integer()) return defaultValue;
+    return value->get<int64_t>();
 }
 
 float StoredSettings::GetFloat(std::string_view key, float defaultValue) const {
-    auto it = values.find(std::string(key));
-    if (it == values.end() || !it->is_number()) return defaultValue;
-    return it->get<float>();
+    const Json* value = Find(key);
+    if (!value || !value->is_number()) return defaultValue;
+    return value->get<float>();
 }
 
 void StoredSettings::SetString(std::string_view key, std::string_view value) {

@@ -30,6 +30,8 @@ private:
     StoredSettings();
     void Save() const;
 
+    const Json* Find(std::string_view key) const;
+
     Json values = Json::object();
 };
 

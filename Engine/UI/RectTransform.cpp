@@ -229,9 +229,9 @@ void RectTransform::Sync() const {
 }
 
 void RectTransform::SyncChain() const {
-    std::vector<const RectTransform*> chain;
-    for (const RectTransform* rect = this; rect; rect = rect->ParentRect()) chain.push_back(rect);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+    // Outermost first; UI trees are shallow, so the recursion stays short (and allocates nothing).
+    if (const RectTransform* parent = ParentRect()) parent->SyncChain();
+    Sync();
 }
 
 void RectTransform::SyncSubtree() const {

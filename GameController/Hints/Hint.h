@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Game {
 
@@ -20,7 +21,9 @@ struct Hint : IHasID<> {
           ImageName(std::move(imageName)),
           SortIndex(sortIndex) {}
 
-    std::string ID() const override { return Checkpoint ? Checkpoint->Name : std::string(); }
+    std::string ID() const override { return std::string(CheckpointName()); }
+    // The same without a copy (the hint button asks every second).
+    std::string_view CheckpointName() const { return Checkpoint ? std::string_view(Checkpoint->Name) : std::string_view(); }
 
     // The checkpoint the hint helps to reach; a story's hints always have one.
     const Game::Checkpoint* Checkpoint = nullptr;

@@ -5,17 +5,17 @@ namespace Game {
 const Hint* HintService::GetPotentialHint(const RoomScene* currentScene) const {
     const Hint* best = nullptr;
     bool bestInScene = false;
-    for (const Checkpoint* checkpoint : playerProgressService.SolvableCheckpoints()) {
-        if (!checkpoint->UsedFor.empty() && !playerProgressService.IsShallowUseful(checkpoint)) continue;
-        const Hint* hint = Find(checkpoint->Name);
-        if (!hint) continue;
+    playerProgressService.ForEachSolvableCheckpoint([&](const Checkpoint& checkpoint) {
+        if (!checkpoint.UsedFor.empty() && !playerProgressService.IsShallowUseful(&checkpoint)) return;
+        const Hint* hint = Find(checkpoint.Name);
+        if (!hint) return;
         const bool inScene = currentScene && SameRoomScene(hint->RoomScene.get(), currentScene);
         // The current room scene's hints come first, then the smaller position in the hints file.
         if (!best || (inScene && !bestInScene) || (inScene == bestInScene && hint->SortIndex < best->SortIndex)) {
             best = hint;
             bestInScene = inScene;
         }
-    }
+    });
     return best;
 }
 

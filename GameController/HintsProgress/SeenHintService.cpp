@@ -24,7 +24,11 @@ bool SeenHintService::HasSeen(const Hint* hint) const {
         Engine::Log::Warning("Asked whether no hint was seen in '{0}'.", storyFolder);
         return false;
     }
-    return Seen().Contains(hint->ID());
+    const std::string_view name = hint->CheckpointName();
+    for (const auto& [seenName, seen] : Seen()) {
+        if (seenName == name) return true;
+    }
+    return false;
 }
 
 void SeenHintService::AddSeenHint(const Hint* hint) {

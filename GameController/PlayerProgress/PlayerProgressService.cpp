@@ -42,9 +42,7 @@ bool PlayerProgressService::IsShallowUseful(const Checkpoint* checkpoint) const 
 
 std::vector<const Checkpoint*> PlayerProgressService::SolvableCheckpoints() const {
     std::vector<const Checkpoint*> solvable;
-    for (const auto& [name, checkpoint] : checkpointService.Checkpoints()) {
-        if (IsSolvable(&checkpoint)) solvable.push_back(&checkpoint);
-    }
+    ForEachSolvableCheckpoint([&solvable](const Checkpoint& checkpoint) { solvable.push_back(&checkpoint); });
     return solvable;
 }
 

@@ -27,6 +27,13 @@ public:
     bool IsShallowUseful(const Checkpoint* checkpoint) const;
     // The solvable checkpoints, in file order.
     std::vector<const Checkpoint*> SolvableCheckpoints() const;
+    // Calls visit(const Checkpoint&) for each of them, in file order, without building a list.
+    template <typename Visit>
+    void ForEachSolvableCheckpoint(Visit&& visit) const {
+        for (const auto& [name, checkpoint] : checkpointService.Checkpoints()) {
+            if (IsSolvable(&checkpoint)) visit(checkpoint);
+        }
+    }
 
     // Nothing when already reached. Otherwise saves, raises CheckpointsReachedChange, sends the
     // analytics event and forwards the checkpoint's achievement, in this order. Nothing given:

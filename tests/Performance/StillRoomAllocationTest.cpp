@@ -1,0 +1,60 @@
+// A room where nothing happens costs a phone almost nothing: once it has settled, its frames
+// make no heap allocation at all (every allocation of this executable is counted).
+
+#include "Chapters/GameTypes.h"
+#include "Engine/Core/World.h"
+#include "Engine/Platform/Paths.h"
+#include "Engine/Platform/StoredSettings.h"
+#include "Engine/Testing/TestWorld.h"
+#include "GameController/Generics/ProviderRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+
+void* Allocate(std::size_t size) {
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+TEST(StillRoom, SettledFramesAllocateNothing) {
+    {
+        Engine::Testing::TestWorld world;
+        Engine::Paths::SetResourceRoot(GAME_SOURCE_DIR);
+        Game::ProviderRegistry::ResetAll();
+        Engine::StoredSettings::ResetInstance();
+        Game::RegisterGameTypes();
+        world.LoadScene("HomeLivingRoom");
+        // The fade in, the music start and the first hint check are over after two seconds.
+        world.Step(120);
+        counting = true;
+        // Five seconds: the periodic checks (hint cooldown, music) run several times.
+        world.Step(300);
+        counting = false;
+        EXPECT_EQ(allocations.load(), 0) << "allocations in 300 frames of a still room";
+        world.GetWorld().Shutdown();
+    }
+    Engine::World::Reset();
+    Game::ProviderRegistry::ResetAll();
+}
+
+}  // namespace
