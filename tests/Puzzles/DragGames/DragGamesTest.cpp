@@ -114,3 +114,21 @@ TEST_F(DragGamesTest, APositionPieceWithoutARootIsWarnedAboutAndStillSnaps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DragGamesTest, ACodeLengthOfZeroIsWarnedAboutAndNeverReached) {
+    Load("DragPairGame");
+    auto& root = Get<Game::DragableGameRoot>("Pair Game");
+    auto& bare = world.CreateObject("Bare Pair Game").AddComponent<Game::DragableGameRoot>();
+    bare.codeLength = 0;
+    int raised = 0;
+    auto subscription = bare.Completed.Subscribe([&raised](void*, const Game::CodeEventArgs&) { ++raised; });
+    world.Step();
+    EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Warning, "a code length of 0 is never reached"));
+    bare.CheckGuessedCode('A', '1');
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(root.GuessedCode(), "");
+}
+
+}  // namespace

@@ -219,3 +219,22 @@ TEST(TileShufflingTest, TheSameSecondDrawsTheSamePairingAndEveryTileIsPairedOnce
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SlidingTilesTest, ABoardMissingItsPartsIsWarnedAboutAndIgnoresTaps) {
+    LoadDemo("SlidingTiles3x3");
+    world.Log().Clear();
+    auto& board = world.CreateObject("Bare Board");
+    board.AddComponent<Game::SlideEmptyBlock>();
+    board.AddComponent<Game::TileShuffling>();
+    world.CreateObject("Bare Root").AddComponent<Game::SlideEmptyBlockRoot>();
+    world.StepSeconds(0.5);
+    for (const char* warning : {"two neighbouring tiles are needed", "Bare Board has no empty block",
+                                "Bare Board has no tiles", "Bare Root has no board"})
+        EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Warning, warning)) << warning;
+    pointer.TapAtWorld({0, 0, 0});
+    world.Step();
+}
+
+}  // namespace
