@@ -14,6 +14,10 @@ namespace Game {
 // the judge's clearing empties the code again.
 class OwnCodePuzzleRoot : public AbstractPuzzleBehaviour {
 public:
+    // The feedback lines of the roots that show their judgement in the log only.
+    static constexpr const char* CorrectMessage = "Correct!";
+    static constexpr const char* WrongMessage = "Wrong!";
+
     // Set per scene object.
     std::string correctCode;
 

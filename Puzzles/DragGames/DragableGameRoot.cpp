@@ -20,9 +20,9 @@ void DragableGameRoot::CheckGuessedCode(char dragableSymbol, char staticSymbol) 
     if (codeLength > 0 && guessedCode.size() == 2 * static_cast<size_t>(codeLength)) RaiseCompleted();
 }
 
-void DragableGameRoot::PlayCorrectAnimation() { Engine::Log::Info("Correct!"); }
+void DragableGameRoot::PlayCorrectAnimation() { Engine::Log::Info(CorrectMessage); }
 
-void DragableGameRoot::PlayWrongAnimation() { Engine::Log::Info("Wrong!"); }
+void DragableGameRoot::PlayWrongAnimation() { Engine::Log::Info(WrongMessage); }
 
 void DragableGameRoot::RegisterType(Engine::TypeRegistry& registry) {
     registry.Register<DragableGameRoot, OwnCodePuzzleRoot>("DragableGameRoot")

@@ -25,9 +25,9 @@ void SlideEmptyBlockRoot::CheckGuessedCode() {
     RaiseCompleted();
 }
 
-void SlideEmptyBlockRoot::PlayCorrectAnimation() { Engine::Log::Info("Correct!"); }
+void SlideEmptyBlockRoot::PlayCorrectAnimation() { Engine::Log::Info(CorrectMessage); }
 
-void SlideEmptyBlockRoot::PlayWrongAnimation() { Engine::Log::Info("Wrong!"); }
+void SlideEmptyBlockRoot::PlayWrongAnimation() { Engine::Log::Info(WrongMessage); }
 
 void SlideEmptyBlockRoot::RegisterType(Engine::TypeRegistry& registry) {
     registry.Register<SlideEmptyBlockRoot, OwnCodePuzzleRoot>("SlideEmptyBlockRoot")

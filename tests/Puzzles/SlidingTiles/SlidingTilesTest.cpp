@@ -1,3 +1,4 @@
+#include "Engine/Physics/Collider2D.h"
 #include "Engine/Platform/Clock.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Puzzles/CodePuzzle/PuzzleHandler.h"
@@ -235,6 +236,26 @@ TEST_F(SlidingTilesTest, ABoardMissingItsPartsIsWarnedAboutAndIgnoresTaps) {
         EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Warning, warning)) << warning;
     pointer.TapAtWorld({0, 0, 0});
     world.Step();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SlidingTilesTest, TheBoardMovesOnlyItsOwnTiles) {
+    LoadShuffled("SlidingTiles3x3");
+    // Another board's tile in front of the cell beside the gap takes the tap.
+    auto& stranger = world.CreateObject("Stranger Tile");
+    stranger.GetTransform().SetPosition(Cells()[7] + Engine::Vector3{0, 0, -1});
+    stranger.AddComponent<Engine::BoxCollider2D>();
+    stranger.AddComponent<Game::SlideTileSmoothing>();
+    world.Step();
+    const Board before = Arrangement();
+    const Engine::Vector3 gap = PositionOf("Tile Puzzle/Board/Empty");
+    TapCell(7);
+    EXPECT_EQ(PositionOf("Tile Puzzle/Board/Empty"), gap);
+    EXPECT_EQ(Arrangement(), before);
+    EXPECT_EQ(stranger.GetComponent<Game::SlideTileSmoothing>()->targetPosition, stranger.GetTransform().Position());
 }
 
 }  // namespace
