@@ -2,6 +2,7 @@
 
 #include "Engine/Core/TypeRegistry.h"
 #include "Puzzles/Cipher/CipherTypes.h"
+#include "Puzzles/Common/PuzzleDemoSolved.h"
 #include "Puzzles/Common/PuzzleDemoStory.h"
 #include "Puzzles/DialLocks/DialLockTypes.h"
 #include "Puzzles/DragGames/DragGameTypes.h"
@@ -31,7 +32,9 @@ void RegisterPuzzleTypes() {
     RegisterFreeDragTypes(registry);
     RegisterPositionSnappingTypes(registry);
     RegisterSlideBlocksTypes(registry);
-    PuzzleDemoStory::RegisterType(registry);  // the puzzles' demo scenes keep state in a story
+    // The puzzles' demo scenes: their story and the player's sign of success.
+    PuzzleDemoStory::RegisterType(registry);
+    PuzzleDemoSolved::RegisterType(registry);
 }
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "Engine/Platform/Log.h"
 #include "Engine/Testing/PointerDriver.h"
 #include "Engine/Testing/TestWorld.h"
+#include "Engine/UI/Text.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
 #include "GameController/GameController.h"
 #include "GameController/Generics/ProviderRegistry.h"
@@ -96,6 +97,9 @@ protected:
         const Engine::Vector3 from = PositionOf(path);
         DragAlong({from, from + delta}, steps, holdFrames);
     }
+
+    // What the demo shows the player of its puzzle's state ("Solved!" once solved).
+    std::string StatusText() const { return Get<Engine::Text>("Canvas/Status").GetText(); }
 
     static Game::EnvironmentStorage& Environment() { return *Game::GameController::Instance().EnvironmentStorage(); }
 

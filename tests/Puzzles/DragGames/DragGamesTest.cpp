@@ -43,6 +43,7 @@ TEST_F(DragGamesTest, ThePairGameRecordsEachPlacementInOrderAndIsSolvedByDraggin
     EXPECT_EQ(PairCode(), "C1C2C3A5B4") << "five placements are judged";
     EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Info, "Wrong!"));
     EXPECT_EQ(solved, 0);
+    EXPECT_EQ(StatusText(), "");
     world.StepSeconds(Game::PuzzleHandler::waitingTime + 0.1);
     EXPECT_EQ(PairCode(), "");
 
@@ -56,6 +57,7 @@ TEST_F(DragGamesTest, ThePairGameRecordsEachPlacementInOrderAndIsSolvedByDraggin
         EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Info, PairCode())) << "each placement is logged";
     }
     EXPECT_EQ(solved, 1);
+    EXPECT_EQ(StatusText(), "Solved!");
     EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Info, "Correct!"));
 }
 
@@ -97,6 +99,7 @@ TEST_F(DragGamesTest, ThePositionGameJudgesOnceEveryPieceLiesOnAPlace) {
     EXPECT_EQ(solved, 0);
     DragTo("Position Game/Pieces/Purple Piece", "Spots/Spot Purple");
     EXPECT_EQ(solved, 1);
+    EXPECT_EQ(StatusText(), "Solved!");
     EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Info, "TTTTT Correct!"));
 }
 

@@ -43,6 +43,7 @@ TEST_F(FreeDragTest, DominoPiecesStayInTheirRectangleCompleteTheBoardAndComeBack
 
     for (const auto& [piece, slot] : DominoSlots) DragAlong({PositionOf(DominoPiece(piece)), PositionOf(DominoSlot(slot))});
     EXPECT_EQ(completed, 1) << "the last piece completes the board";
+    EXPECT_EQ(StatusText(), "Solved!");
     ASSERT_TRUE(pointer.Tap("Domino 3-4"));
     EXPECT_EQ(completed, 2) << "every later release while all stay placed";
 

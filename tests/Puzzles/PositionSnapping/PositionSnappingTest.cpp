@@ -90,6 +90,7 @@ TEST_F(PositionSnappingTest, BlocksSnapOnlyIntoTheEmptySlotAndTheBoardIsSolvedAn
     }
     for (int block = 1; block <= 8; ++block) EXPECT_EQ(SlotOf(block), block);
     EXPECT_EQ(completed, 1);
+    EXPECT_EQ(StatusText(), "Solved!");
 }
 
 TEST_F(PositionSnappingTest, StoredValuesThatNameNothingKeepTheScenesWithAWarning) {

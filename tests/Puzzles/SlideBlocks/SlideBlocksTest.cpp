@@ -47,6 +47,7 @@ TEST_F(SlideBlocksTest, BlocksSlideOnTheirAxisUntilTheyMeetAnotherAndTheKeyEscap
     DragBy(SlideBlock("Key"), {8, 0.6f, 0}, 10, PhysicsFrames);
     EXPECT_EQ(PositionOf(SlideBlock("Key")), (Engine::Vector3{-1, -2, 0}));
     EXPECT_EQ(completed, 0) << "released away from the exit";
+    EXPECT_EQ(StatusText(), "");
 
     // Clear the way: B to the left wall, A and C up to the top wall, then the key to the exit.
     DragBy(SlideBlock("Bar B"), {-4, 0, 0}, 10, PhysicsFrames);
@@ -58,6 +59,7 @@ TEST_F(SlideBlocksTest, BlocksSlideOnTheirAxisUntilTheyMeetAnotherAndTheKeyEscap
     DragBy(SlideBlock("Key"), {8, 0, 0}, 10, PhysicsFrames);
     EXPECT_EQ(PositionOf(SlideBlock("Key")), PositionOf("Finish"));
     EXPECT_EQ(completed, 1);
+    EXPECT_EQ(StatusText(), "Solved!");
     EXPECT_EQ(Environment().Get("Church Slide Block Key"), "3 -2 0");
     ASSERT_TRUE(pointer.Tap("Key"));
     EXPECT_EQ(completed, 2) << "every release at the exit";
@@ -84,6 +86,7 @@ TEST_F(SlideBlocksTest, TheAbacusCompletesWhenEveryBeadIsOnItsMark) {
     }
     EXPECT_NEAR(PositionOf(bead(3, 2)).x, -2.7f, 0.05f);
     EXPECT_EQ(completed, 1);
+    EXPECT_EQ(StatusText(), "Solved!");
     ASSERT_TRUE(pointer.Tap("Bead 2-1"));
     EXPECT_EQ(completed, 2) << "tested again at each release";
     DragBy(bead(1, 3), {-3, 0, 0}, 8, PhysicsFrames);

@@ -140,10 +140,12 @@ protected:
         const auto moves = Solve(start, cols, weight);
         ASSERT_FALSE(moves.empty()) << "the shuffled board cannot be solved";
         for (size_t i = 0; i < moves.size(); ++i) {
+            ASSERT_EQ(StatusText(), "");
             TapCell(moves[i]);
             if (i + 1 < moves.size()) ASSERT_EQ(successes, 0) << "judged solved after move " << i;
         }
         EXPECT_EQ(successes, 1);
+        EXPECT_EQ(StatusText(), "Solved!");
         EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Info, "Correct!"));
         world.Step(60);
         for (const auto* tile : Tiles()) {
