@@ -142,7 +142,9 @@ protected:
         for (size_t i = 0; i < moves.size(); ++i) {
             ASSERT_EQ(StatusText(), "");
             TapCell(moves[i]);
-            if (i + 1 < moves.size()) ASSERT_EQ(successes, 0) << "judged solved after move " << i;
+            if (i + 1 < moves.size()) {
+                ASSERT_EQ(successes, 0) << "judged solved after move " << i;
+            }
         }
         EXPECT_EQ(successes, 1);
         EXPECT_EQ(StatusText(), "Solved!");
