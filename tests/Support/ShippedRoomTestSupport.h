@@ -24,7 +24,8 @@
 // the inventory through the story's services, which save them; then it starts a fresh run of
 // the game state on that save folder (as a player returning to the game), makes the room scene
 // current, loads its engine scene and lets its entry fade end. What the scene sees is therefore
-// only what the save files hold.
+// only what the save files hold. A later EnterRoom in the same test adds to that progress (the
+// save folder is the test's own), as walking on to another room would.
 //
 // Then: Step / StepSeconds / StepUntil move time on; Tap, TapAtWorld and Drag use the real
 // pointer on world colliders (an object in front takes the tap, as on a phone); TapUi taps a UI
