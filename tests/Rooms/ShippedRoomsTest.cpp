@@ -53,14 +53,14 @@ protected:
 };
 
 TEST_F(ShippedRoomsTest, TheHallwayChestOpensWithTheKeyPickedUpEarlier) {
-    ASSERT_NO_FATAL_FAILURE(EnterRoom("HomeStory", "HallwayChest", {.checkpoints = {"PICKED_UP_CHEST_KEY"}, .items = {"ChestKey"}}));
+    ASSERT_NO_FATAL_FAILURE(EnterRoom("HomeStory", "HallwayChest", RoomProgress().Reached({"PICKED_UP_CHEST_KEY"}).Holding({"ChestKey"})));
     EXPECT_EQ(CurrentRoomSceneName(), "HallwayChest");
     ASSERT_NE(Find("Hud/InventoryBar/Content/ItemContainer/PictureHolder/ChestKey"), nullptr) << "the key from the save file";
     EXPECT_EQ(Find("Chest/ChestLocked"), nullptr);
 
     TapUi("Hud/InventoryBar/Content/ItemContainer");
     ASSERT_TRUE(Controller().InventoryService()->SelectedItem().has_value());
-    Tap("Lock");
+    Tap("Chest/ChestClosed/Lock");
     ASSERT_TRUE(StepUntil([] { return Reached("OPENED_CHEST"); }));
     Step();
     EXPECT_FALSE(HasItem("ChestKey"));

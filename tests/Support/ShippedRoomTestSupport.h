@@ -11,9 +11,9 @@
 //     TEST_F(HomeChestTest, TheKeyOpensTheChest) {
 //         // The player has picked the key up earlier (a checkpoint, an environment value, an item).
 //         ASSERT_NO_FATAL_FAILURE(EnterRoom("HomeStory", "HallwayChest",
-//             {.checkpoints = {"PICKED_UP_CHEST_KEY"}, .items = {"ChestKey"}}));
+//             RoomProgress().Reached({"PICKED_UP_CHEST_KEY"}).Holding({"ChestKey"})));
 //         TapUi("Hud/InventoryBar/Content/ItemContainer");   // select the key in the bar
-//         Tap("Chest/ChestLocked/Lock");                     // a world object, by root path or name
+//         Tap("Chest/ChestClosed/Lock");                     // a world object, by name or path
 //         ASSERT_TRUE(StepUntil([&] { return Reached("OPENED_CHEST"); }));
 //         ExpectNoWarnings();
 //     }
@@ -64,11 +64,25 @@
 #include <utility>
 #include <vector>
 
-// A player's earlier progress in one story.
+// A player's earlier progress in one story, built with chained calls:
+//     RoomProgress().Reached({"PICKED_UP_CHEST_KEY"}).Set("LIVING_ROOM_CURTAINS", "DONE").Holding({"ChestKey"})
 struct RoomProgress {
-    std::vector<std::string> checkpoints;                            // reached, in this order
-    std::vector<std::pair<std::string, std::string>> environment;   // environment-storage keys and values
-    std::vector<std::string> items;                                  // item names in the inventory
+    std::vector<std::string> checkpoints;                           // reached, in this order
+    std::vector<std::pair<std::string, std::string>> environment;  // environment-storage keys and values
+    std::vector<std::string> items;                                 // item names in the inventory
+
+    RoomProgress& Reached(const std::vector<std::string>& names) {
+        checkpoints.insert(checkpoints.end(), names.begin(), names.end());
+        return *this;
+    }
+    RoomProgress& Set(std::string key, std::string value) {
+        environment.emplace_back(std::move(key), std::move(value));
+        return *this;
+    }
+    RoomProgress& Holding(const std::vector<std::string>& names) {
+        items.insert(items.end(), names.begin(), names.end());
+        return *this;
+    }
 };
 
 class ShippedRoomTest : public ::testing::Test {
