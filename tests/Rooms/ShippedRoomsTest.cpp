@@ -42,6 +42,35 @@ protected:
         return false;
     }
 
+    // With the panel open, every screen point outside it is taken by the template's interface or
+    // its click barrier, never by the room's own objects.
+    void ExpectBarrierAroundOpenSoundsPanel() {
+        auto* barrier = Engine::World::Current().FindObjectOfType<Game::ClickBarrier>();
+        ASSERT_NE(barrier, nullptr) << "every room scene has the room template's click barrier";
+        Engine::GameObject* panel = world.FindAny("Hud/SoundsPanel");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(barrier->soundsPanel.Get(), panel) << "the barrier watches the interface's sounds panel";
+        const Engine::GameObject& templateRoot = barrier->GetGameObject().GetTransform().Root().GetGameObject();
+        EXPECT_FALSE(barrier->GetComponent<Engine::BoxCollider2D>()->Enabled());
+
+        ASSERT_NO_FATAL_FAILURE(OpenSoundsPanel());
+        Step();
+        const Engine::Rect panelRect = panel->GetComponent<Engine::RectTransform>()->ScreenRect();
+        const float width = static_cast<float>(Engine::Screen::Width());
+        const float height = static_cast<float>(Engine::Screen::Height());
+        constexpr int Columns = 24, Rows = 14;
+        for (int column = 0; column < Columns; ++column) {
+            for (int row = 0; row < Rows; ++row) {
+                const Engine::Vector2 point{(column + 0.5f) * width / Columns, (row + 0.5f) * height / Rows};
+                if (panelRect.Contains(point)) continue;
+                Engine::GameObject* taker = Engine::InputSystem::Current().Raycast(point);
+                ASSERT_NE(taker, nullptr) << "the barrier covers the screen at " << point.x << ", " << point.y;
+                EXPECT_TRUE(InRoomTemplate(*taker, templateRoot))
+                    << taker->Name() << " of the room takes a tap at " << point.x << ", " << point.y;
+            }
+        }
+    }
+
     // Opens the sounds panel through the settings menu, as a player does.
     void OpenSoundsPanel() {
         TapUi("Hud/SettingsMenu/SettingsButton");
@@ -71,34 +100,15 @@ TEST_F(ShippedRoomsTest, TheHallwayChestOpensWithTheKeyPickedUpEarlier) {
 TEST_F(ShippedRoomsTest, WithTheSoundsPanelOpenATapOutsideItReachesNothingInTheRoom) {
     const auto scenes = ShippedRoomScenes();
     ASSERT_FALSE(scenes.empty());
+    const std::vector<std::pair<int, int>> screens = {{1920, 1080}, {1024, 768}};
     for (const auto& [story, roomScene] : scenes) {
-        SCOPED_TRACE(story + "/" + roomScene);
-        ASSERT_NO_FATAL_FAILURE(EnterRoom(story, roomScene));
-        auto* barrier = Engine::World::Current().FindObjectOfType<Game::ClickBarrier>();
-        ASSERT_NE(barrier, nullptr) << "every room scene has the room template's click barrier";
-        Engine::GameObject* panel = world.FindAny("Hud/SoundsPanel");
-        ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(barrier->soundsPanel.Get(), panel) << "the barrier watches the interface's sounds panel";
-        const Engine::GameObject& templateRoot = barrier->GetGameObject().GetTransform().Root().GetGameObject();
-        EXPECT_FALSE(barrier->GetComponent<Engine::BoxCollider2D>()->Enabled());
-
-        ASSERT_NO_FATAL_FAILURE(OpenSoundsPanel());
-        Step();
-        const Engine::Rect panelRect = panel->GetComponent<Engine::RectTransform>()->ScreenRect();
-        const float width = static_cast<float>(Engine::Screen::Width());
-        const float height = static_cast<float>(Engine::Screen::Height());
-        constexpr int Columns = 24, Rows = 14;
-        for (int column = 0; column < Columns; ++column) {
-            for (int row = 0; row < Rows; ++row) {
-                const Engine::Vector2 point{(column + 0.5f) * width / Columns, (row + 0.5f) * height / Rows};
-                if (panelRect.Contains(point)) continue;
-                Engine::GameObject* taker = Engine::InputSystem::Current().Raycast(point);
-                ASSERT_NE(taker, nullptr) << "the barrier covers the screen at " << point.x << ", " << point.y;
-                EXPECT_TRUE(InRoomTemplate(*taker, templateRoot))
-                    << taker->Name() << " of the room takes a tap at " << point.x << ", " << point.y;
-            }
+        for (const auto& [screenWidth, screenHeight] : screens) {
+            SCOPED_TRACE(story + "/" + roomScene + " at " + std::to_string(screenWidth) + "x" + std::to_string(screenHeight));
+            SetScreenSize(screenWidth, screenHeight);
+            ASSERT_NO_FATAL_FAILURE(EnterRoom(story, roomScene));
+            ASSERT_NO_FATAL_FAILURE(ExpectBarrierAroundOpenSoundsPanel());
+            ExpectNoWarnings();
         }
-        ExpectNoWarnings();
     }
 }
 

@@ -27,7 +27,8 @@
 // only what the save files hold. A later EnterRoom in the same test adds to that progress (the
 // save folder is the test's own), as walking on to another room would.
 //
-// Then: Step / StepSeconds / StepUntil move time on; Tap, TapAtWorld and Drag use the real
+// Then: Step / StepSeconds / StepUntil move time on; SetScreenSize picks the screen (before
+// EnterRoom); Tap, TapAtWorld and Drag use the real
 // pointer on world colliders (an object in front takes the tap, as on a phone); TapUi taps a UI
 // element; Find / Get reach objects and components; Reached, Environment, HasItem read the game
 // state; Log, Logged and ExpectNoWarnings read the log. On failure the fixture prints every
@@ -41,6 +42,7 @@
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Platform/StoredSettings.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Testing/PointerDriver.h"
 #include "Engine/Testing/TestWorld.h"
 #include "Engine/UI/RectTransform.h"
@@ -60,6 +62,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -129,6 +132,7 @@ protected:
         Engine::World::Reset();
         Game::ProviderRegistry::ResetAll();
         Engine::StoredSettings::ResetInstance();
+        if (screenSize) Engine::Screen::SetSize(screenSize->first, screenSize->second);
         ASSERT_NO_FATAL_FAILURE(MakeCurrent(story, roomScene));
         const std::string engineScene = Controller().CurrentRoomScene()->SceneName();
         ASSERT_TRUE(Engine::World::Current().Scenes().PathOf(engineScene).has_value())
@@ -137,6 +141,12 @@ protected:
         world.Step();
         ASSERT_EQ(Engine::World::Current().ActiveSceneName(), engineScene);
         world.StepSeconds(0.6);  // the entry fade
+    }
+
+    // The screen size in pixels for this and every later EnterRoom (4:3 is 1024 x 768).
+    void SetScreenSize(int width, int height) {
+        screenSize = {width, height};
+        Engine::Screen::SetSize(width, height);
     }
 
     static Game::GameController& Controller() { return Game::GameController::Instance(); }
@@ -220,6 +230,8 @@ protected:
     Engine::Testing::PointerDriver pointer{world};
 
 private:
+    std::optional<std::pair<int, int>> screenSize;
+
     void MakeCurrent(const std::string& story, const std::string& roomScene) {
         Game::Room* room = FindRoom(story);
         ASSERT_NE(room, nullptr) << "no story " << story << " in the rooms data";
