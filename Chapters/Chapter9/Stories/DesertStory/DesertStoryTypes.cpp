@@ -1,6 +1,7 @@
 #include "Chapters/Chapter9/Stories/DesertStory/DesertStoryTypes.h"
 
 #include "Chapters/Chapter9/Stories/DesertStory/Common/TimedPressButton.h"
+#include "Chapters/Chapter9/Stories/DesertStory/DesertPropTypes.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Maze/MazeTypes.h"
 #include "Engine/Core/TypeRegistry.h"
 
@@ -10,6 +11,7 @@ void RegisterDesertStoryTypes() {
     auto& registry = Engine::TypeRegistry::Instance();
     TimedPressButton::RegisterType(registry);
     RegisterMazeTypes(registry);
+    RegisterDesertPropTypes(registry);
 }
 
 }  // namespace Game
