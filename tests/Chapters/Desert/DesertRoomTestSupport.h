@@ -104,6 +104,19 @@ protected:
         return *found;
     }
 
+    // Waits (at most `seconds`) for the room scene and its engine scene, then for the entry fade.
+    bool Arrives(const std::string& roomScene, double seconds = 4) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            if (CurrentRoomScene() == roomScene && world.GetWorld().ActiveSceneName() == "Desert" + roomScene) {
+                world.StepSeconds(0.6);
+                return true;
+            }
+            world.Step();
+        }
+        return false;
+    }
+    static bool Animating() { return Controller().IsAnimationPlaying(); }
+
     std::vector<std::string> WarningsAndErrors() const {
         std::vector<std::string> found;
         for (const auto& entry : world.Log().Entries()) {
