@@ -16,6 +16,7 @@
 #include "GameController/Inventory/InventoryService.h"
 #include "GameController/Items/ItemDefinitionService.h"
 #include "GameController/PlayerProgress/PlayerProgressService.h"
+#include "GameController/Rooms/Room.h"
 #include "GameController/Rooms/RoomScene.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,13 @@ protected:
 
     // Binds the story at that room scene, seeds the progress, then loads the room scene's engine scene.
     void Enter(const std::string& roomScene, const Seed& seed = {}) {
-        Controller().UnderstandInitialSceneContext("Desert" + roomScene);
+        if (Controller().CurrentRoom()) {
+            auto scene = Controller().CurrentRoom()->FindSceneByName(roomScene);
+            ASSERT_NE(scene, nullptr) << roomScene;
+            Controller().SetCurrentScene(scene);
+        } else {
+            Controller().UnderstandInitialSceneContext("Desert" + roomScene);
+        }
         ASSERT_EQ(CurrentRoomScene(), roomScene);
         for (const auto& name : seed.reached) Reach(name);
         for (const auto& [key, value] : seed.environment) Controller().EnvironmentStorage()->Set(key, value);
