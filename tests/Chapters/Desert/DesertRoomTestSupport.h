@@ -29,12 +29,14 @@
 // The Desert story as it ships (scene table, room scenes, data), entered at one room scene with
 // chosen earlier progress, and driven by the pointer.
 class DesertRoomTest : public ::testing::Test {
-protected:
+public:
     struct Seed {
         std::vector<std::string> reached;
         std::map<std::string, std::string> environment;
         std::vector<std::string> items;
     };
+
+protected:
 
     DesertRoomTest() {
         Engine::Paths::SetResourceRoot(GAME_SOURCE_DIR);
