@@ -2,20 +2,16 @@
 
 #include "Engine/Render/Vector3Int.h"
 
+#include <optional>
 #include <string>
-
-namespace Engine {
-class Component;
-}
 
 namespace Game {
 
 class EnvironmentStorage;
-class MazeGridBehaviour;
 
-// Where a maze piece stands when the maze starts: when solved, its stored cell; otherwise (and
-// when the stored cell is missing or unreadable, with a warning) the cell of its scene position.
-Engine::Vector3Int StartCellOf(const Engine::Component& piece, const MazeGridBehaviour& maze, bool finished,
-                               const EnvironmentStorage* storage, const std::string& envName);
+// The stored cell of a maze piece; nothing, with a warning naming the piece, when it is missing
+// or cannot be read (the piece then keeps the cell of its scene position).
+std::optional<Engine::Vector3Int> LoadStoredCell(const EnvironmentStorage* storage, const std::string& envName,
+                                                 const std::string& owner);
 
 }  // namespace Game

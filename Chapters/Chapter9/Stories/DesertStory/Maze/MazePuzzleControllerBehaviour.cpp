@@ -147,6 +147,7 @@ void MazePuzzleCheckpointBehaviour::OnStart() {
     checkpointService = controller.CheckpointService();
     playerProgressService = controller.PlayerProgressService();
     auto* puzzle = GetComponent<MazePuzzleControllerBehaviour>();
+    puzzleController = puzzle;
     if (!puzzle) {
         Engine::Log::Warning("Maze checkpoint \"{0}\" has no maze controller on its object; it stays inert.",
                              GetGameObject().Name());

@@ -76,6 +76,7 @@ public:
 private:
     void PuzzleController_PuzzleFinished();
 
+    Engine::Handle<MazePuzzleControllerBehaviour> puzzleController;
     Engine::Subscription finished;
     CheckpointService* checkpointService = nullptr;
     PlayerProgressService* playerProgressService = nullptr;

@@ -27,12 +27,13 @@ void MazeResetterBehaviour::OnStart() {
             [this](void*, const Engine::EventArgs&) { PlayerProgressService_CheckpointsReachedChange(); });
     }
     if (auto* button = resetButtonBehaviour.Get())
-        buttonClicked = button->Clicked.Subscribe([this](void*, const Engine::EventArgs&) { ResetMaze(); });
+        buttonClicked =
+            button->Clicked.Subscribe([this](void*, const Engine::EventArgs&) { ResetButtonBehaviour_Clicked(); });
     if (auto* found = RequireAnimator(*this)) animator = *found;
     if (Solved()) {
-        Enter(MazeResetterState::CLOSED, false, AlreadyRaisedTrigger);
+        StartRaisedTrapdoorAnimation();
     } else {
-        Enter(MazeResetterState::OPEN, true, AlreadyLoweredTrigger);
+        StartLoweredTrapdoorAnimation();
     }
 }
 
@@ -51,7 +52,14 @@ void MazeResetterBehaviour::Enter(MazeResetterState state, bool buttonInteractab
     if (auto* found = animator.Get()) found->SetTrigger(trigger);
 }
 
-void MazeResetterBehaviour::ResetMaze() { Enter(MazeResetterState::CLOSING, false, RaiseTrigger); }
+void MazeResetterBehaviour::StartLoweredTrapdoorAnimation() { Enter(MazeResetterState::OPEN, true, AlreadyLoweredTrigger); }
+void MazeResetterBehaviour::StartRaisedTrapdoorAnimation() { Enter(MazeResetterState::CLOSED, false, AlreadyRaisedTrigger); }
+void MazeResetterBehaviour::StartRaiseTrapdoorAnimation() { Enter(MazeResetterState::CLOSING, false, RaiseTrigger); }
+void MazeResetterBehaviour::StartLowerTrapdoorAnimation() { Enter(MazeResetterState::OPENING, false, LowerTrigger); }
+
+void MazeResetterBehaviour::ResetButtonBehaviour_Clicked() { ResetMaze(); }
+
+void MazeResetterBehaviour::ResetMaze() { StartRaiseTrapdoorAnimation(); }
 
 void MazeResetterBehaviour::FinishRaiseAnimation() {
     State = MazeResetterState::CLOSED;
@@ -63,7 +71,7 @@ void MazeResetterBehaviour::FinishRaiseAnimation() {
                                                  Engine::Quaternion::Identity());
         }
     }
-    Enter(MazeResetterState::OPENING, false, LowerTrigger);
+    StartLowerTrapdoorAnimation();
 }
 
 void MazeResetterBehaviour::FinishLowerAnimation() {
@@ -77,7 +85,7 @@ void MazeResetterBehaviour::PlaySound() {
 
 void MazeResetterBehaviour::PlayerProgressService_CheckpointsReachedChange() {
     if (State != MazeResetterState::OPEN || !Solved()) return;
-    Enter(MazeResetterState::CLOSING, false, RaiseTrigger);
+    StartRaiseTrapdoorAnimation();
     StartSequence(MoveOn());
 }
 

@@ -60,7 +60,12 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
+    void StartLoweredTrapdoorAnimation();
+    void StartRaisedTrapdoorAnimation();
+    void StartRaiseTrapdoorAnimation();
+    void StartLowerTrapdoorAnimation();
     void Enter(MazeResetterState state, bool buttonInteractable, const char* trigger);
+    void ResetButtonBehaviour_Clicked();
     bool Solved() const;
     void PlayerProgressService_CheckpointsReachedChange();
     Engine::Sequence MoveOn();

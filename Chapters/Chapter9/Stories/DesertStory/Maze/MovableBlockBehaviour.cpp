@@ -27,7 +27,8 @@ bool MovableBlockBehaviour::IsTryingToMove() const {
 void MovableBlockBehaviour::Initialize(MazeGridBehaviour& grid, bool finished) {
     maze = grid;
     environmentStorage = GameController::Instance().EnvironmentStorage();
-    CurrentPosition = StartCellOf(*this, grid, finished, environmentStorage, envName);
+    const Engine::Vector3Int sceneCell = grid.GetCell(GetTransform().Position());
+    CurrentPosition = finished ? LoadFromEnv().value_or(sceneCell) : sceneCell;
     GetTransform().SetPosition(grid.GetCellCenter(CurrentPosition));
     State = MovableBlockState::IDLE;
     if (auto group = MazeGroups::Get(controller.Get(), MazeGroups::MovableBlocksLoaded, *this))
@@ -80,6 +81,10 @@ Engine::Sequence MovableBlockBehaviour::Move(Engine::Vector3Int cell) {
     StoppedMoving.Raise(this, {});
 }
 
+std::optional<Engine::Vector3Int> MovableBlockBehaviour::LoadFromEnv() const {
+    return LoadStoredCell(environmentStorage, envName, GetGameObject().Name());
+}
+
 void MovableBlockBehaviour::SaveToEnv() const {
     if (environmentStorage) environmentStorage->Set(envName, DesertStored::FormatCell(CurrentPosition));
 }
@@ -111,17 +116,21 @@ void MovableBlocksControllerBehaviour::BlocksLoadedDependency_Completed() {
     for (auto& handle : blocks) {
         auto* block = handle.Get();
         if (!block) continue;
-        subscriptions.Add(block->StartedMoving.Subscribe([this](void*, const Engine::EventArgs&) {
-            State = BlocksState::TRANSLATING;
-        }));
-        subscriptions.Add(block->StoppedMoving.Subscribe([this](void*, const Engine::EventArgs&) {
-            for (auto& other : blocks) {
-                if (other && other->State == MovableBlockState::TRANSLATING) return;
-            }
-            State = BlocksState::IDLE;
-        }));
+        subscriptions.Add(
+            block->StartedMoving.Subscribe([this](void*, const Engine::EventArgs&) { BlockStartedMoving(); }));
+        subscriptions.Add(
+            block->StoppedMoving.Subscribe([this](void*, const Engine::EventArgs&) { BlockStoppedMoving(); }));
     }
     controllerLoadedDependency->CompleteDependency(MazeGroups::IdOf(*this));
+}
+
+void MovableBlocksControllerBehaviour::BlockStartedMoving() { State = BlocksState::TRANSLATING; }
+
+void MovableBlocksControllerBehaviour::BlockStoppedMoving() {
+    for (auto& block : blocks) {
+        if (block && block->State == MovableBlockState::TRANSLATING) return;
+    }
+    State = BlocksState::IDLE;
 }
 
 void MovableBlocksControllerBehaviour::RegisterType(Engine::TypeRegistry& registry) {

@@ -7,6 +7,7 @@
 #include "GameController/DependencyManager/DependencyManager.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ public:
     void Initialize(MazeGridBehaviour& maze, bool finished);
     void StartTranslating();
     void SaveToEnv() const;
+    // The stored cell; nothing (with a warning) when missing or unreadable.
+    std::optional<Engine::Vector3Int> LoadFromEnv() const;
 
     void OnPointerDown() override;
     void OnPointerHeld() override;
@@ -87,6 +90,8 @@ public:
 
 private:
     void BlocksLoadedDependency_Completed();
+    void BlockStartedMoving();
+    void BlockStoppedMoving();
 
     std::vector<Engine::Handle<MovableBlockBehaviour>> blocks;
     std::shared_ptr<DependencyManager> blocksLoadedDependency;

@@ -21,7 +21,8 @@ void ScarabBehaviour::Initialize(MazeGridBehaviour& grid, bool finished) {
     environmentStorage = GameController::Instance().EnvironmentStorage();
     if (auto* found = RequireAnimator(*this)) animator = *found;
     currentDirectionIndex = MazeRules::UpIndex;
-    CurrentPosition = StartCellOf(*this, grid, finished, environmentStorage, envName);
+    const Engine::Vector3Int sceneCell = grid.GetCell(GetTransform().Position());
+    CurrentPosition = finished ? LoadFromEnv().value_or(sceneCell) : sceneCell;
     GetTransform().SetPosition(grid.GetCellCenter(CurrentPosition));
     State = ScarabState::IDLE;
     if (auto group = MazeGroups::Get(controller.Get(), MazeGroups::ScarabLoaded, *this))
@@ -76,6 +77,10 @@ void ScarabBehaviour::DoFinishAnimation() {
     CurrentPosition = ForwardPosition();
     StartSequence(Walk(CurrentPosition, false));
     FinishAnimationPlayed.Raise(this, {});
+}
+
+std::optional<Engine::Vector3Int> ScarabBehaviour::LoadFromEnv() const {
+    return LoadStoredCell(environmentStorage, envName, GetGameObject().Name());
 }
 
 void ScarabBehaviour::SaveToEnv() const {

@@ -5,6 +5,7 @@
 #include "Engine/Core/Handle.h"
 #include "Engine/Platform/Event.h"
 
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -53,6 +54,8 @@ public:
     void TranslateForward();
     void DoFinishAnimation();
     void SaveToEnv() const;
+    // The stored cell; nothing (with a warning) when missing or unreadable.
+    std::optional<Engine::Vector3Int> LoadFromEnv() const;
 
     void OnPointerUp() override;
 
