@@ -114,6 +114,8 @@ protected:
 
     // Seeds the progress, starts a fresh run of the game state and enters the room scene.
     void EnterRoom(const std::string& story, const std::string& roomScene, const RoomProgress& progress = {}) {
+        // A run of its own, so that entering another story than the last is no change of story.
+        Restart();
         ASSERT_NO_FATAL_FAILURE(MakeCurrent(story, roomScene));
         auto& controller = Controller();
         for (const auto& name : progress.checkpoints) {
@@ -129,10 +131,7 @@ protected:
         }
 
         // A new run on the same save folder, as the game after a restart.
-        Engine::World::Reset();
-        Game::ProviderRegistry::ResetAll();
-        Engine::StoredSettings::ResetInstance();
-        if (screenSize) Engine::Screen::SetSize(screenSize->first, screenSize->second);
+        Restart();
         ASSERT_NO_FATAL_FAILURE(MakeCurrent(story, roomScene));
         const std::string engineScene = Controller().CurrentRoomScene()->SceneName();
         ASSERT_TRUE(Engine::World::Current().Scenes().PathOf(engineScene).has_value())
@@ -231,6 +230,13 @@ protected:
 
 private:
     std::optional<std::pair<int, int>> screenSize;
+
+    void Restart() {
+        Engine::World::Reset();
+        Game::ProviderRegistry::ResetAll();
+        Engine::StoredSettings::ResetInstance();
+        if (screenSize) Engine::Screen::SetSize(screenSize->first, screenSize->second);
+    }
 
     void MakeCurrent(const std::string& story, const std::string& roomScene) {
         Game::Room* room = FindRoom(story);

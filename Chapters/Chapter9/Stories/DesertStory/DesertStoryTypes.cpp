@@ -1,11 +1,17 @@
 #include "Chapters/Chapter9/Stories/DesertStory/DesertStoryTypes.h"
 
+#include "Chapters/Chapter9/Stories/DesertStory/Common/TimedPressButton.h"
+#include "Chapters/Chapter9/Stories/DesertStory/DesertPropTypes.h"
+#include "Chapters/Chapter9/Stories/DesertStory/Maze/MazeTypes.h"
 #include "Engine/Core/TypeRegistry.h"
 
 namespace Game {
 
 void RegisterDesertStoryTypes() {
-    [[maybe_unused]] auto& registry = Engine::TypeRegistry::Instance();
+    auto& registry = Engine::TypeRegistry::Instance();
+    TimedPressButton::RegisterType(registry);
+    RegisterMazeTypes(registry);
+    RegisterDesertPropTypes(registry);
 }
 
 }  // namespace Game
