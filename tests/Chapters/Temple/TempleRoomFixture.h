@@ -102,10 +102,16 @@ protected:
     void Tap(const std::string& path) { ASSERT_TRUE(pointer.Tap(path)) << path; }
     // Selects the item in the inventory bar by tapping its container.
     void SelectItem(const std::string& item) {
-        auto* picture = world.FindAny("Hud/InventoryBar/Content/ItemContainer/PictureHolder/" + item);
-        ASSERT_NE(picture, nullptr) << item;
-        auto* container = picture->GetTransform().Parent()->Parent();
-        ASSERT_TRUE(pointer.TapUi(container->GetGameObject())) << item;
+        auto* content = world.FindAny("Hud/InventoryBar/Content");
+        ASSERT_NE(content, nullptr);
+        const auto& slots = content->GetTransform();
+        for (size_t i = 0; i < slots.ChildCount(); ++i) {
+            if (slots.GetChild(i).Find("PictureHolder/" + item)) {
+                ASSERT_TRUE(pointer.TapUi(slots.GetChild(i).GetGameObject())) << item;
+                return;
+            }
+        }
+        ADD_FAILURE() << "no " << item << " in the inventory bar";
     }
 
     bool StepUntil(const std::function<bool()>& condition, double seconds = 5) {
