@@ -34,6 +34,7 @@ TEST_F(PathGraphTest, EdgesAreOrderedPairsOfNodesAddedOnce) {
     PathPuzzleGraph graph;
     for (auto* object : {&a, &b, &c, &a}) graph.AddNode(object);
     EXPECT_EQ(graph.Nodes().size(), 3u);
+    EXPECT_EQ(graph.AdjacencyList().size(), 3u);
 
     graph.AddEdge(&a, &b, false);
     graph.AddEdge(&a, &b, true);   // equal whatever its rotational flag
@@ -89,7 +90,7 @@ TEST_F(PathGraphTest, DirectionsAtNodesAndAlongEdges) {
         circle.UpdatePotentialDirections();
         std::vector<Way> result;
         for (const auto& direction : circle.PotentialDirections()) {
-            result.emplace_back(direction.startNode.Object()->Name(), direction.endNode.Object()->Name());
+            result.emplace_back(direction.StartNode.Object()->Name(), direction.EndNode.Object()->Name());
         }
         return result;
     };

@@ -30,9 +30,9 @@
 class TempleRoomTest : public ::testing::Test {
 protected:
     struct Seed {
-        std::vector<std::string> reached;
-        std::map<std::string, std::string> stored;
-        std::vector<std::string> items;
+        std::vector<std::string> reached = {};
+        std::map<std::string, std::string> stored = {};
+        std::vector<std::string> items = {};
     };
 
     TempleRoomTest() {
@@ -63,7 +63,8 @@ protected:
     }
 
     // Enters the room scene as a run that starts there would, with the seed in place first.
-    void Enter(const std::string& roomScene, const Seed& seed = {}) {
+    void Enter(const std::string& roomScene) { Enter(roomScene, Seed()); }
+    void Enter(const std::string& roomScene, const Seed& seed) {
         const std::string engineScene = "Temple" + roomScene;
         if (Controller().CurrentScene()) {
             Controller().SetCurrentScene(Controller().CurrentRoom()->FindSceneByName(roomScene));

@@ -19,8 +19,8 @@ constexpr float PointerDepth = 10.0f;
 
 PathCircleBehaviour::Direction::Direction(PathPuzzleGraph::Edge edge, PathPuzzleGraph::Node startNode,
                                           PathPuzzleGraph::Node endNode)
-    : edge(edge), startNode(startNode), endNode(endNode),
-      directionVector((endNode.Position() - startNode.Position()).Normalized()) {}
+    : Edge(edge), StartNode(startNode), EndNode(endNode),
+      DirectionVector((endNode.Position() - startNode.Position()).Normalized()) {}
 
 void PathCircleBehaviour::Initialize(std::shared_ptr<const PathPuzzleGraph> newGraph,
                                      const PathPuzzleGraph::Edge& startingEdge) {
@@ -83,7 +83,7 @@ std::optional<PathCircleBehaviour::Direction> PathCircleBehaviour::ChooseDirecti
     std::optional<Direction> best;
     float bestAngle = std::numeric_limits<float>::infinity();
     for (const auto& direction : potentialDirections) {
-        const float angle = Engine::Vector3::Angle(toPointer, direction.directionVector);
+        const float angle = Engine::Vector3::Angle(toPointer, direction.DirectionVector);
         if (angle < bestAngle && angle < angleAcceptanceThreshold) {
             bestAngle = angle;
             best = direction;
@@ -114,7 +114,7 @@ void PathCircleBehaviour::Move() {
     if (Engine::Vector3::Distance(GetTransform().Position(), *pointer) < minRadius) return;
     const auto direction = ChooseDirection();
     if (!direction) return;
-    if (!(direction->edge == *currentEdge)) currentEdge = direction->edge;
+    if (!(direction->Edge == *currentEdge)) currentEdge = direction->Edge;
     const float step = currentEdge->AbsoluteDistanceToT(Engine::Clock::DeltaTime() * speed);
     SetCurrentT(CurrentT() + step * direction->DirectionMultiplier());
     const auto* finish = finishPoint.Get();

@@ -25,14 +25,14 @@ public:
     // One way the circle can go: along `edge`, away from `startNode` towards `endNode`.
     struct Direction {
         Direction(PathPuzzleGraph::Edge edge, PathPuzzleGraph::Node startNode, PathPuzzleGraph::Node endNode);
-        PathPuzzleGraph::Edge edge;
-        PathPuzzleGraph::Node startNode;
-        PathPuzzleGraph::Node endNode;
-        Engine::Vector3 directionVector;  // unit, from start to end when made
+        PathPuzzleGraph::Edge Edge;
+        PathPuzzleGraph::Node StartNode;
+        PathPuzzleGraph::Node EndNode;
+        Engine::Vector3 DirectionVector;  // unit, from start to end when made
         // +1 when moving makes t grow.
-        float DirectionMultiplier() const { return startNode == edge.Node1() ? 1.0f : -1.0f; }
+        float DirectionMultiplier() const { return StartNode == Edge.Node1() ? 1.0f : -1.0f; }
         friend bool operator==(const Direction& a, const Direction& b) {
-            return a.edge == b.edge && a.startNode == b.startNode && a.endNode == b.endNode;
+            return a.Edge == b.Edge && a.StartNode == b.StartNode && a.EndNode == b.EndNode;
         }
     };
 

@@ -31,14 +31,14 @@ void PathPuzzleControllerBehaviour::OnStart() {
     auto* travelling = circle.Get();
     if (!travelling) return;
     travelling->Initialize(graph, graph->Edges().front());
-    subscriptions.Add(travelling->ReachedFinishPosition.Subscribe([this](void*, const Engine::EventArgs&) { OnReachedFinish(); }));
-    const float step = 360.0f / static_cast<float>(conditionalEdges.size());
+    subscriptions.Add(travelling->ReachedFinishPosition.Subscribe(
+        [this](void*, const Engine::EventArgs&) { Circle_ReachedFinishPosition(); }));
     if (auto* button = leftButton.Get()) {
-        subscriptions.Add(button->Clicked.Subscribe([this, step](void*, const Engine::EventArgs&) { OnButtonClicked(-step, -1); }));
+        subscriptions.Add(button->Clicked.Subscribe([this](void*, const Engine::EventArgs&) { LeftButton_Clicked(); }));
         button->IsInteractable = true;
     }
     if (auto* button = rightButton.Get()) {
-        subscriptions.Add(button->Clicked.Subscribe([this, step](void*, const Engine::EventArgs&) { OnButtonClicked(step, 1); }));
+        subscriptions.Add(button->Clicked.Subscribe([this](void*, const Engine::EventArgs&) { RightButton_Clicked(); }));
         button->IsInteractable = true;
     }
     UnderstandRotationState();
@@ -65,7 +65,16 @@ void PathPuzzleControllerBehaviour::IncrementRotationState(int delta) {
     UnderstandRotationState();
 }
 
-void PathPuzzleControllerBehaviour::OnButtonClicked(float angles, int increment) {
+// A turn is 360 / n degrees as a division of floats.
+void PathPuzzleControllerBehaviour::LeftButton_Clicked() {
+    StartTurn(-360.0f / static_cast<float>(conditionalEdges.size()), -1);
+}
+
+void PathPuzzleControllerBehaviour::RightButton_Clicked() {
+    StartTurn(360.0f / static_cast<float>(conditionalEdges.size()), 1);
+}
+
+void PathPuzzleControllerBehaviour::StartTurn(float angles, int increment) {
     const auto* travelling = circle.Get();
     if (state != PathPuzzleState::IDLE || !travelling || travelling->Dragging) return;
     StartSequence(Rotate(angles, increment));
@@ -105,7 +114,7 @@ Engine::Sequence PathPuzzleControllerBehaviour::Rotate(float angles, int increme
     if (auto* after = circle.Get()) after->IsInteractable = true;
 }
 
-void PathPuzzleControllerBehaviour::OnReachedFinish() {
+void PathPuzzleControllerBehaviour::Circle_ReachedFinishPosition() {
     auto& controller = GameController::Instance();
     auto* progress = controller.PlayerProgressService();
     if (!progress || progress->HasReached(checkpointName)) return;

@@ -66,8 +66,10 @@ private:
     void CreateGraph();
     void UnderstandRotationState();
     void IncrementRotationState(int delta);
-    void OnButtonClicked(float angles, int increment);
-    void OnReachedFinish();
+    void LeftButton_Clicked();
+    void RightButton_Clicked();
+    void StartTurn(float angles, int increment);
+    void Circle_ReachedFinishPosition();
     Engine::Sequence Rotate(float angles, int increment);
     void SetCircleParent(Engine::GameObject* parent) const;
 

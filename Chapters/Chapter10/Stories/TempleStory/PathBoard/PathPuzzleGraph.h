@@ -73,6 +73,7 @@ public:
     const std::vector<Edge>& Edges() const { return edges; }
     // The edges touching the node, in the order added (empty for an unknown node).
     const std::vector<Edge>& EdgesOf(const Node& node) const;
+    const std::vector<Adjacency>& AdjacencyList() const { return adjacency; }
     bool Contains(const Edge& edge) const;
 
     void AddNode(Engine::GameObject* object);

@@ -18,7 +18,7 @@ void TotemBehaviour::OnStart() {
         if (segment.Get()) parts.push_back(DependencyId::FromInstanceId(segment->InstanceId()));
     }
     dep->Initialize(parts);
-    subscriptions.Add(dep->Completed.Subscribe([this](void*, const Engine::EventArgs&) { DepCompleted(); }));
+    subscriptions.Add(dep->Completed.Subscribe([this](void*, const Engine::EventArgs&) { Dep_Completed(); }));
 }
 
 void TotemBehaviour::OnDestroy() { subscriptions.Clear(); }
@@ -45,26 +45,28 @@ bool TotemBehaviour::CheckSameType() const {
     return true;
 }
 
-void TotemBehaviour::DepCompleted() {
+void TotemBehaviour::Dep_Completed() {
     SetInteractable(true);
     for (const auto& segment : segments) {
         auto* part = segment.Get();
         if (!part) continue;
-        subscriptions.Add(part->ValueChanged.Subscribe([this](void*, const Engine::EventArgs&) { SegmentValueChanged(); }));
-        subscriptions.Add(part->Clicked.Subscribe([this, part](void*, const Engine::EventArgs&) { SegmentClicked(*part); }));
+        subscriptions.Add(part->ValueChanged.Subscribe([this](void*, const Engine::EventArgs&) { Segment_ValueChanged(); }));
+        subscriptions.Add(part->Clicked.Subscribe([this, part](void*, const Engine::EventArgs&) { Segment_Clicked(*part); }));
     }
     for (const auto& door : doors) {
         if (auto* own = door.Get()) {
-            subscriptions.Add(own->Finished.Subscribe([this](void*, const Engine::EventArgs&) { SetInteractable(true); }));
+            subscriptions.Add(own->Finished.Subscribe([this](void*, const Engine::EventArgs&) { Door_OnFinished(); }));
         }
     }
 }
 
-void TotemBehaviour::SegmentClicked(TotemSegmentBehaviour& segment) const {
+void TotemBehaviour::Door_OnFinished() const { SetInteractable(true); }
+
+void TotemBehaviour::Segment_Clicked(TotemSegmentBehaviour& segment) const {
     if (AreSegmentsIdle()) segment.RotateOnce();
 }
 
-void TotemBehaviour::SegmentValueChanged() {
+void TotemBehaviour::Segment_ValueChanged() {
     if (CheckSameType()) {
         const auto* first = segments.empty() || !segments.front().Get() ? nullptr : segments.front()->CurrentFace();
         if (!first) return;

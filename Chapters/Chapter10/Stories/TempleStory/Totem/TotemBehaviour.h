@@ -36,9 +36,10 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
-    void DepCompleted();
-    void SegmentClicked(TotemSegmentBehaviour& segment) const;
-    void SegmentValueChanged();
+    void Dep_Completed();
+    void Segment_Clicked(TotemSegmentBehaviour& segment) const;
+    void Segment_ValueChanged();
+    void Door_OnFinished() const;
 
     std::shared_ptr<DependencyManager> dep;
     Engine::SubscriptionBag subscriptions;
