@@ -107,4 +107,15 @@ TEST_F(FigurinesTest, AStoredArrangementComesBackAndADamagedOneIsLeftAside) {
     }
 }
 
+TEST_F(FigurinesTest, TheSolvedViewStandsWhereTheRowWasLeft) {
+    Seed seed = Placed({{"IdolFigurine", "0_A"}, {"WoodFigurine", "1_B"}, {"ClayFigurine", "2_C"},
+                        {"StoneFigurine", "3_D"}, {"MaskFigurine", "4_E"}});
+    seed.reached.push_back("SOLVED_FIGURINES");
+    Enter("Figurines", seed);
+    const std::string view = "Weighing/SolvedRow/SolvedRow/";
+    EXPECT_NEAR(PositionOf(view + "IdolFigurine").x, -4.0f, 1e-4f);
+    EXPECT_NEAR(PositionOf(view + "StoneFigurine").x, 2.0f, 1e-4f);
+    EXPECT_EQ(world.FindAny(std::string(Row) + "StoneFigurine"), nullptr) << "the row itself is gone";
+}
+
 }  // namespace

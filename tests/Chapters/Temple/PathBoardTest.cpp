@@ -3,7 +3,10 @@
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathCircleBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathPuzzleControllerBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathPuzzleGraph.h"
+#include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathRotateButtonBehaviour.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/World.h"
+#include "Engine/Physics/Collider2D.h"
 
 #include <utility>
 
@@ -241,7 +244,28 @@ TEST_F(PathBoardTest, TheGateOpensOnceAndLeadsToTheCourtyard) {
 
     Enter("PathBoard");
     EXPECT_FALSE(Controller().IsAnimationPlaying()) << "the second time it is shown open at once";
+    EXPECT_TRUE(Find("PathBoard/OpenGate/GateDoor").GetComponent<Engine::Animator>()->WasTriggerSet("Idle"));
 }
 
+
+// A button whose click comes after its pressed look raises it once, when it springs back.
+TEST_F(PathGraphTest, ALateActuationClicksOnceAtTheEndOfThePress) {
+    auto& object = world.CreateObject("Button");
+    object.AddComponent<Engine::BoxCollider2D>();
+    auto& button = object.AddComponent<Game::PathRotateButtonBehaviour>();
+    button.actuationTime = 0.5f;
+    button.animationTime = 0.2f;
+    button.IsInteractable = true;
+    int clicks = 0;
+    auto subscription = button.Clicked.Subscribe([&](void*, const Engine::EventArgs&) { ++clicks; });
+    pointer.CreateMainCamera();
+    ASSERT_TRUE(pointer.Tap("Button"));
+    ASSERT_TRUE(pointer.Tap("Button"));  // during the press: ignored
+    world.StepSeconds(0.1);
+    EXPECT_EQ(clicks, 0);
+    world.StepSeconds(0.2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button.IsPlayingAnim());
+}
 
 }  // namespace

@@ -73,4 +73,15 @@ TEST_F(SnakeHexagonsTest, ADamagedStoredValueReadsAsZeroAndIsRewritten) {
     EXPECT_EQ(Stored(Key), "0_2_0_0_0_0_1");
 }
 
+// The solved view turns each piece by the count stored under "snake " and its name, else not at all.
+TEST_F(SnakeHexagonsTest, TheSolvedViewTurnsItsPiecesByTheirOwnStoredCounts) {
+    Seed seed = Ready({{"snake Ring0", "1"}, {"snake Ring1", "many"}});
+    seed.reached.push_back("SOLVED_SNAKE_HEXAGONS");
+    Enter("Hexagons", seed);
+    const std::string view = "Snake/SnakeSolved/SnakeSolved/";
+    EXPECT_NEAR(Find(view + "Ring0").GetTransform().LocalEulerAngles().z, 120.0f, 0.01f);
+    EXPECT_NEAR(Find(view + "Ring1").GetTransform().LocalEulerAngles().z, 0.0f, 0.01f);
+    EXPECT_NEAR(Find(view + "Ring2").GetTransform().LocalEulerAngles().z, 0.0f, 0.01f);
+}
+
 }  // namespace
