@@ -13,12 +13,19 @@ TEST_F(RoomScenesTest, EveryRoomSceneLoadsWithoutWarnings) {
     const auto* room = Game::RoomService::Instance().Find("Chapter10", "TempleStory");
     ASSERT_NE(room, nullptr);
     ASSERT_EQ(room->Scenes.size(), 19u);
-    for (const auto& scene : room->Scenes) {
-        world.LoadScene(scene->SceneName());
-        world.Step(30);
-        EXPECT_EQ(Engine::World::Current().ActiveSceneName(), scene->SceneName());
-    }
-    EXPECT_EQ(WarningsAndErrors(), 0u);
+    auto loadEvery = [&] {
+        for (const auto& scene : room->Scenes) {
+            Enter(scene->Name());
+            world.Step(120);
+            EXPECT_EQ(WarningsAndErrors(), 0u) << scene->Name();
+            world.Log().Clear();
+        }
+    };
+    loadEvery();
+    Seed everything;
+    for (const auto& [name, checkpoint] : Controller().CheckpointService()->Checkpoints()) everything.reached.push_back(name);
+    Enter("Gate", everything);
+    loadEvery();
 }
 
 }  // namespace
