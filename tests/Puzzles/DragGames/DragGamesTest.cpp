@@ -76,7 +76,7 @@ TEST_F(DragGamesTest, ADraggedPieceIsDrawnAboveTheOthersUntilReleased) {
 
 // Needs picking to honour sorting groups: the pieces' renderers share one order, and only their
 // groups say which is drawn in front.
-TEST_F(DragGamesTest, DISABLED_ThePieceDrawnInFrontIsTheOneDragged) {
+TEST_F(DragGamesTest, ThePieceDrawnInFrontIsTheOneDragged) {
     Load("DragPairGame");
     Get<Engine::SortingGroup>("Pair Game/Pieces/Piece C").SetSortingOrder(3);
     const Engine::Vector3 spot = PositionOf("Pair Game/Pieces/Piece C");
