@@ -112,23 +112,23 @@ TEST_F(PathGraphTest, DirectionsAtNodesAndAlongEdges) {
 }
 
 TEST_F(PathGraphTest, ABoardWithoutEdgesOrOrientationsStaysStill) {
-    Enter("Gate");
-    auto& boardObject = world.CreateObject("EmptyBoard");
-    auto& circleObject = world.CreateObject("LoneCircle");
-    auto& circle = circleObject.AddComponent<PathCircleBehaviour>();
-    auto& controller = boardObject.AddComponent<PathPuzzleControllerBehaviour>();
+    Enter("Gate");  // a fresh run: the nodes are made again in it
+    auto& first = Node("First", 0, 0);
+    auto& second = Node("Second", 2, 0);
+    auto& circle = world.CreateObject("LoneCircle").AddComponent<PathCircleBehaviour>();
+    auto& controller = world.CreateObject("EmptyBoard").AddComponent<PathPuzzleControllerBehaviour>();
     controller.circle = circle;
-    controller.nodes = {{a}, {b}};
-    world.Step();
-    EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Error, "has no edges"));
+    controller.nodes = {{first}, {second}};
+    Step();
+    EXPECT_TRUE(Logged(Engine::LogLevel::Error, "has no edges"));
     EXPECT_FALSE(circle.IsInteractable);
 
-    auto& second = world.CreateObject("NoTurnsBoard").AddComponent<PathPuzzleControllerBehaviour>();
-    second.circle = circle;
-    second.nodes = {{a}, {b}};
-    second.edges = {{a, b, false}};
-    world.Step();
-    EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Error, "has no orientations"));
+    auto& noTurns = world.CreateObject("NoTurnsBoard").AddComponent<PathPuzzleControllerBehaviour>();
+    noTurns.circle = circle;
+    noTurns.nodes = {{first}, {second}};
+    noTurns.edges = {{first, second, false}};
+    Step();
+    EXPECT_TRUE(Logged(Engine::LogLevel::Error, "has no orientations"));
     EXPECT_FALSE(circle.IsInteractable);
 }
 
