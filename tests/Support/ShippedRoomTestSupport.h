@@ -114,6 +114,12 @@ protected:
 
     // Seeds the progress, starts a fresh run of the game state and enters the room scene.
     void EnterRoom(const std::string& story, const std::string& roomScene, const RoomProgress& progress = {}) {
+        // Another story's room is on screen: leave it as the game does, by a fresh run, so that its
+        // music does not see a story change that bypassed the hub.
+        if (const Game::Room* current = Controller().CurrentRoom(); current && current->StoryName != story) {
+            Engine::World::Reset();
+            Game::ProviderRegistry::ResetAll();
+        }
         ASSERT_NO_FATAL_FAILURE(MakeCurrent(story, roomScene));
         auto& controller = Controller();
         for (const auto& name : progress.checkpoints) {
