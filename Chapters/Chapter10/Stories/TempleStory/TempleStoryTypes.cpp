@@ -1,11 +1,53 @@
 #include "Chapters/Chapter10/Stories/TempleStory/TempleStoryTypes.h"
 
+#include "Chapters/Chapter10/Stories/TempleStory/Cipher/TempleCipherRoot.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Cipher/TempleCipherSymbol.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Cipher/TempleCipherSymbols.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Cipher/TempleCipherValidation.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Figurines/TempleFigurine.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Figurines/TempleFigurinePosition.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Figurines/TempleFigurineRoot.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Figurines/TemplePlaceDownFigurines.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Hexagons/TempleSnakeHexagon.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Hexagons/TempleSnakeHexagonRoot.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Hexagons/TempleSnakeSolved.h"
+#include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathCircleBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathPuzzleControllerBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathRotateButtonBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/PathBoard/TempleRotationalGraphDoor.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Totem/TotemBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Totem/TotemFaceBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Totem/TotemFinalDoor.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Totem/TotemObjectDoor.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Totem/TotemSegmentBehaviour.h"
 #include "Engine/Core/TypeRegistry.h"
 
 namespace Game {
 
 void RegisterTempleStoryTypes() {
-    [[maybe_unused]] auto& registry = Engine::TypeRegistry::Instance();
+    auto& registry = Engine::TypeRegistry::Instance();
+    TempleCipherRoot::RegisterType(registry);
+    TempleCipherEnv::RegisterType(registry);
+    TempleCipherSymbol::RegisterType(registry);
+    TempleCipherSymbols::RegisterType(registry);
+    TempleCipherValidation::RegisterType(registry);
+    TempleFigurine::RegisterType(registry);
+    TempleFigurinePosition::RegisterType(registry);
+    TempleFigurineRoot::RegisterType(registry);
+    TempleFigurineSolved::RegisterType(registry);
+    TemplePlaceDownFigurines::RegisterType(registry);
+    TempleSnakeHexagon::RegisterType(registry);
+    TempleSnakeHexagonRoot::RegisterType(registry);
+    TempleSnakeSolved::RegisterType(registry);
+    PathCircleBehaviour::RegisterType(registry);
+    PathPuzzleControllerBehaviour::RegisterType(registry);
+    PathRotateButtonBehaviour::RegisterType(registry);
+    TempleRotationalGraphDoor::RegisterType(registry);
+    TotemBehaviour::RegisterType(registry);
+    TotemFaceBehaviour::RegisterType(registry);
+    TotemFinalDoor::RegisterType(registry);
+    TotemObjectDoor::RegisterType(registry);
+    TotemSegmentBehaviour::RegisterType(registry);
 }
 
 }  // namespace Game

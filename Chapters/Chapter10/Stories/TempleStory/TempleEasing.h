@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Game {
+
+// ((x rem m) + m) rem m: always in 0 .. m - 1 for m > 0.
+constexpr int NegativeMod(int x, int m) { return ((x % m) + m) % m; }
+
+// u * u * (3 - 2u): the path board's turn.
+constexpr float SmoothStep(float u) { return u * u * (3 - 2 * u); }
+
+// The quadratic ease-in-out of the totem's turn.
+constexpr float InOut(float k) {
+    const float k2 = 2 * k;
+    return k2 < 1 ? 0.5f * k2 * k2 : -0.5f * ((k2 - 1) * (k2 - 3) - 1);
+}
+
+}  // namespace Game
