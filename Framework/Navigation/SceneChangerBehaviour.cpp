@@ -3,6 +3,10 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Core/World.h"
 #include "GameController/GameController.h"
+#include "GameController/Scenes/BookNavigatorScene.h"
+#include "GameController/Scenes/PictureNavigatorScene.h"
+
+#include <memory>
 
 namespace Game {
 
@@ -12,6 +16,18 @@ void SceneChangerBehaviour::OnCreate() {
     sceneChangedSubscription =
         controller.SceneChanged.Subscribe([this](void*, const Engine::EventArgs&) { OnSceneChanged(); });
     controller.UnderstandInitialSceneContext(scene);
+    TakeOverLoadedPlace();
+}
+
+void SceneChangerBehaviour::TakeOverLoadedPlace() {
+    GameController& controller = GameController::Instance();
+    const auto& current = controller.CurrentScene();
+    if (!current || current->SceneName() == scene) return;
+    if (scene == PictureNavigatorScene().SceneName()) {
+        controller.SetCurrentScene(std::make_shared<PictureNavigatorScene>());
+    } else if (scene == BookNavigatorScene().SceneName()) {
+        controller.SetCurrentScene(std::make_shared<BookNavigatorScene>());
+    }
 }
 
 void SceneChangerBehaviour::OnSceneChanged() {

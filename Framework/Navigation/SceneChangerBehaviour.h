@@ -29,6 +29,10 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
+    // The book and the hub are also reached by loading their engine scene directly (the book
+    // opens onto the hub); the place shown then becomes the current one.
+    void TakeOverLoadedPlace();
+
     std::string scene;
     Engine::Subscription sceneChangedSubscription;
 };
