@@ -267,7 +267,7 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheSplashThroughTheBookAndHubIn
     Click(window, Width * 11 / 100, Height / 2);
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "4-home-close-up"));
 
-    Click(window, Width * 28 / 100, Height * 80 / 100);  // "Play"
+    Click(window, Width * 30 / 100, Height * 72 / 100);  // "Play"
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "5-living-room"));
     const long memory = game.ResidentKilobytes();
 

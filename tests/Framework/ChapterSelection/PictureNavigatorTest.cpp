@@ -150,6 +150,49 @@ TEST_F(HubTest, TheWallFollowsADragThenGlidesOnAndSettles) {
     EXPECT_FLOAT_EQ(wall.GetTransform().Position().x, zoomingX);
 }
 
+TEST_F(HubTest, WithoutDecelerationTheWallGlidesToItsEndAndKeepsItsSpeedThere) {
+    LoadHub();
+    auto& wall = Get<Game::ScrollableRootBehaviour>("Wall");
+    wall.deceleration = 0;
+    pointer.DragWorld({-5, 0, 0}, {-9, 0, 0}, 8);
+    const float speed = wall.InertiaSpeed();
+    ASSERT_GT(speed, 0);
+    world.StepSeconds(1);
+    EXPECT_FLOAT_EQ(wall.InertiaSpeed(), speed);
+    ASSERT_TRUE(StepUntil([&] { return wall.Scroll() == 0.0f; }, 60));
+    const float endX = wall.GetTransform().Position().x;
+    world.Step(30);
+    EXPECT_FLOAT_EQ(wall.GetTransform().Position().x, endX) << "clamped at the end of the range";
+    EXPECT_FLOAT_EQ(wall.InertiaSpeed(), speed);
+
+    // The next drag takes over.
+    pointer.DragWorld({-6, 0, 0}, {-3, 0, 0}, 4);
+    EXPECT_LT(wall.InertiaSpeed(), 0);
+}
+
+TEST_F(HubTest, AZoomOfNoDurationShowsTheStartForOneFrameThenSnaps) {
+    LoadHub();
+    Camera().zoomInDuration = 0;
+    const Engine::Vector3 start = Camera().GetTransform().Position();
+    const float startSize = CameraSize();
+    std::vector<std::pair<Engine::Vector3, float>> zooming;
+    Engine::Subscription subscription = Camera().StateMachine().StateChanged.Subscribe(
+        [&](void*, const Game::PictureNavigatorStateMachine::NavigatorStateChangedEventArgs& e) {
+            if (e.NewState == NavigatorState::ZOOMED_IN) zooming.emplace_back(Camera().GetTransform().Position(), CameraSize());
+        });
+    ASSERT_TRUE(pointer.Tap("Chapter8"));
+    if (Camera().state() == NavigatorState::ZOOMING_IN) {
+        EXPECT_EQ(Camera().GetTransform().Position(), start);
+        EXPECT_FLOAT_EQ(CameraSize(), startSize);
+        world.Step();
+    }
+    EXPECT_EQ(Camera().state(), NavigatorState::ZOOMED_IN);
+    EXPECT_EQ(Camera().GetTransform().Position(), (Engine::Vector3{0, 0, -10}));
+    EXPECT_FLOAT_EQ(CameraSize(), 3.0f);
+    ASSERT_EQ(zooming.size(), 1u);
+    EXPECT_FLOAT_EQ(zooming[0].second, 3.0f) << "the target is set before the state changes";
+}
+
 TEST_F(HubTest, NoFrameTimeOrNoScreenLeavesTheWallAndTheCameraAsTheyWere) {
     struct Row {
         const char* what;
