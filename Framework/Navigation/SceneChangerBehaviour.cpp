@@ -3,7 +3,6 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Core/World.h"
 #include "GameController/GameController.h"
-#include "GameController/Scenes/BookNavigatorScene.h"
 #include "GameController/Scenes/PictureNavigatorScene.h"
 
 #include <memory>
@@ -23,11 +22,7 @@ void SceneChangerBehaviour::TakeOverLoadedPlace() {
     GameController& controller = GameController::Instance();
     const auto& current = controller.CurrentScene();
     if (!current || current->SceneName() == scene) return;
-    if (scene == PictureNavigatorScene().SceneName()) {
-        controller.SetCurrentScene(std::make_shared<PictureNavigatorScene>());
-    } else if (scene == BookNavigatorScene().SceneName()) {
-        controller.SetCurrentScene(std::make_shared<BookNavigatorScene>());
-    }
+    if (scene == PictureNavigatorScene().SceneName()) controller.SetCurrentScene(std::make_shared<PictureNavigatorScene>());
 }
 
 void SceneChangerBehaviour::OnSceneChanged() {

@@ -29,8 +29,8 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
-    // The book and the hub are also reached by loading their engine scene directly (the book
-    // opens onto the hub); the place shown then becomes the current one.
+    // The book opens onto the hub by loading the hub's engine scene directly; the hub then
+    // becomes the current place (the book itself is known as the hub's place, as at first).
     void TakeOverLoadedPlace();
 
     std::string scene;

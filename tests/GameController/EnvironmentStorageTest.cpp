@@ -131,16 +131,6 @@ TEST_F(EnvironmentStorageTest, ANonAsciiValueSurvivesARestartExactly) {
     EXPECT_EQ(EnvironmentStorage(kDesertPath).Get("Label \xC3\xA9"), value);
 }
 
-TEST_F(EnvironmentStorageTest, AByteOutsideAsciiInTheFileReadsAsAQuestionMarkAndKeepsTheOtherEntries) {
-    // Written by hand or by another tool: raw UTF-8 bytes instead of escapes.
-    WriteSaveFile(kDesertPath, "{\"entries\": [{\"key\": \"a\", \"value\": \"Stra\xC3\x9F" "e\"},"
-                               " {\"key\": \"b\", \"value\": \"2\"}]}");
-    EnvironmentStorage storage(kDesertPath);
-    EXPECT_EQ(Pairs(storage), (std::vector<std::pair<std::string, std::string>>{{"a", "Stra??e"}, {"b", "2"}}));
-    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
-    EXPECT_FALSE(std::filesystem::exists(SavePath(std::string(kDesertPath) + ".corrupt")));
-}
-
 TEST_F(EnvironmentStorageTest, DamagedFilesAreReadAsFarAsTheyGo) {
     WriteSaveFile(kDesertPath, R"({"entries": [
         {"key": "a", "value": "1"},

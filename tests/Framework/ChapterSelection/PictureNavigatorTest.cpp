@@ -165,8 +165,9 @@ TEST_F(HubTest, WithoutDecelerationTheWallGlidesToItsEndAndKeepsItsSpeedThere) {
     EXPECT_FLOAT_EQ(wall.GetTransform().Position().x, endX) << "clamped at the end of the range";
     EXPECT_FLOAT_EQ(wall.InertiaSpeed(), speed);
 
-    // The next drag takes over.
-    pointer.DragWorld({-6, 0, 0}, {-3, 0, 0}, 4);
+    // The next drag, from the gap between the first two pictures, takes over.
+    const float gap = endX - 10;
+    pointer.DragWorld({gap, 0, 0}, {gap + 3, 0, 0}, 4);
     EXPECT_LT(wall.InertiaSpeed(), 0);
 }
 
@@ -175,22 +176,27 @@ TEST_F(HubTest, AZoomOfNoDurationShowsTheStartForOneFrameThenSnaps) {
     Camera().zoomInDuration = 0;
     const Engine::Vector3 start = Camera().GetTransform().Position();
     const float startSize = CameraSize();
-    std::vector<std::pair<Engine::Vector3, float>> zooming;
+    struct Seen {
+        NavigatorState state;
+        uint64_t frame;
+        Engine::Vector3 position;
+        float size;
+    };
+    std::vector<Seen> seen;
     Engine::Subscription subscription = Camera().StateMachine().StateChanged.Subscribe(
         [&](void*, const Game::PictureNavigatorStateMachine::NavigatorStateChangedEventArgs& e) {
-            if (e.NewState == NavigatorState::ZOOMED_IN) zooming.emplace_back(Camera().GetTransform().Position(), CameraSize());
+            seen.push_back({e.NewState, world.GetWorld().FrameCount(), Camera().GetTransform().Position(), CameraSize()});
         });
     ASSERT_TRUE(pointer.Tap("Chapter8"));
-    if (Camera().state() == NavigatorState::ZOOMING_IN) {
-        EXPECT_EQ(Camera().GetTransform().Position(), start);
-        EXPECT_FLOAT_EQ(CameraSize(), startSize);
-        world.Step();
-    }
-    EXPECT_EQ(Camera().state(), NavigatorState::ZOOMED_IN);
-    EXPECT_EQ(Camera().GetTransform().Position(), (Engine::Vector3{0, 0, -10}));
-    EXPECT_FLOAT_EQ(CameraSize(), 3.0f);
-    ASSERT_EQ(zooming.size(), 1u);
-    EXPECT_FLOAT_EQ(zooming[0].second, 3.0f) << "the target is set before the state changes";
+    world.Step();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].state, NavigatorState::ZOOMING_IN);
+    EXPECT_EQ(seen[0].position, start);
+    EXPECT_FLOAT_EQ(seen[0].size, startSize);
+    EXPECT_EQ(seen[1].state, NavigatorState::ZOOMED_IN);
+    EXPECT_EQ(seen[1].frame, seen[0].frame + 1) << "one frame at the start, then the target";
+    EXPECT_EQ(seen[1].position, (Engine::Vector3{0, 0, -10}));
+    EXPECT_FLOAT_EQ(seen[1].size, 3.0f);
 }
 
 TEST_F(HubTest, NoFrameTimeOrNoScreenLeavesTheWallAndTheCameraAsTheyWere) {
