@@ -28,6 +28,9 @@ class SeenHintService;
 class SoundtrackService;
 class StartingRoomService;
 
+// The kinds of place the game displays.
+enum class SceneType { BookNavigator = 0, ChapterScene = 1, PictureNavigator = 2, RoomScene = 3 };
+
 // The hub through which every scene component reaches the game state: the place displayed,
 // the services of its story while it is a room scene, the open animation transactions and the
 // final-animation flag.

@@ -3,7 +3,9 @@
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Core/World.h"
+#include "Engine/Platform/Log.h"
 #include "GameController/AchievementProgress/AchievementProgressService.h"
+#include "GameController/Analytics/AnalyticsService.h"
 
 namespace Game {
 namespace {
@@ -34,6 +36,7 @@ void SteamAchievementManager::OnCreate() {
     }
     AchievementProgressService::Instance().SetAchiever(this);
     LiveManager() = this;
+    Engine::World::Current().KeepAcrossLoads(GetGameObject());
 }
 
 void SteamAchievementManager::OnDestroy() {
@@ -42,7 +45,10 @@ void SteamAchievementManager::OnDestroy() {
     LiveManager() = nullptr;
 }
 
-void SteamAchievementManager::Achieve(const AchievementDefinition&) {}
+void SteamAchievementManager::Achieve(const AchievementDefinition& achievement) {
+    Engine::Log::Info(EarnedMessage, achievement.Name, achievement.SteamId);
+    AnalyticsService::EarnAchievement(achievement.SteamId);
+}
 
 void SteamAchievementManager::ResetAchievements() {}
 

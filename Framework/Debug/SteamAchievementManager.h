@@ -10,10 +10,13 @@ class TypeRegistry;
 namespace Game {
 
 // The achievement back end of this build: it registers itself with the achievement forwarding
-// and accepts every achievement without doing anything with it. At most one lives at a time.
+// and records every achievement it receives (a line in the log and an analytics event, which the
+// local analytics client writes to "analytics.jsonl"); no store is reached. At most one lives at
+// a time; it is placed in the splash scene and kept across scene loads.
 class SteamAchievementManager : public Engine::Component, public IAchiever {
 public:
     static constexpr const char* ObjectName = "SteamAchievementManager";
+    static constexpr const char* EarnedMessage = "Achievement '{0}' ({1}) earned.";
 
     // The live manager; without one, a new object carrying a new manager (which registers itself).
     static SteamAchievementManager& Instance();

@@ -13,14 +13,18 @@ namespace Game {
 void ClickBarrier::OnStart() {
     GameController& controller = GameController::Instance();
     hintService = controller.HintService();
-    roomScene = controller.CurrentRoomScene();
     boxCollider = GetComponent<Engine::BoxCollider2D>();
     if (!boxCollider) {
         Engine::Log::Warning("ClickBarrier on \"{0}\" has no BoxCollider2D: it blocks nothing.", GetGameObject().Name());
     }
+    Refresh();
 }
 
-void ClickBarrier::OnUpdate() {
+// After the animators and the update pass, so the next frame's pointer events already meet the
+// state this frame ended in: a pop-up closed by its closing animation blocks no tap after it.
+void ClickBarrier::OnLateUpdate() { Refresh(); }
+
+void ClickBarrier::Refresh() {
     if (Engine::BoxCollider2D* collider = boxCollider.Get()) {
         collider->SetEnabled(IsHintDisplaying() || IsAnimationPlaying() || IsSoundsPanelActive());
     }
@@ -28,7 +32,8 @@ void ClickBarrier::OnUpdate() {
 
 bool ClickBarrier::IsHintDisplaying() const {
     const Hint* hint = hintService ? hintService->ToBeDisplayed() : nullptr;
-    return hint && SameRoomScene(hint->RoomScene.get(), roomScene.get());
+    // The room scene shown now: another room scene on the same engine scene keeps this barrier.
+    return hint && SameRoomScene(hint->RoomScene.get(), GameController::Instance().CurrentRoomScene().get());
 }
 
 bool ClickBarrier::IsAnimationPlaying() const { return GameController::Instance().IsAnimationPlaying(); }

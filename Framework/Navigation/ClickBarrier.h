@@ -3,8 +3,6 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Handle.h"
 
-#include <memory>
-
 namespace Engine {
 class BoxCollider2D;
 class GameObject;
@@ -14,7 +12,6 @@ class TypeRegistry;
 namespace Game {
 
 class HintService;
-class RoomScene;
 
 // A box collider of the room interface lying over the scene's objects. It is enabled, and so
 // takes the taps in their place, while a hint of this room scene waits to be shown, while an
@@ -29,13 +26,14 @@ public:
     bool IsSoundsPanelActive() const;
 
     void OnStart() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
 
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
+    void Refresh();
+
     HintService* hintService = nullptr;
-    std::shared_ptr<RoomScene> roomScene;
     Engine::Handle<Engine::BoxCollider2D> boxCollider;
 };
 

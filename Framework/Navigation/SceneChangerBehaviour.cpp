@@ -3,6 +3,9 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Core/World.h"
 #include "GameController/GameController.h"
+#include "GameController/Scenes/PictureNavigatorScene.h"
+
+#include <memory>
 
 namespace Game {
 
@@ -12,6 +15,14 @@ void SceneChangerBehaviour::OnCreate() {
     sceneChangedSubscription =
         controller.SceneChanged.Subscribe([this](void*, const Engine::EventArgs&) { OnSceneChanged(); });
     controller.UnderstandInitialSceneContext(scene);
+    TakeOverLoadedPlace();
+}
+
+void SceneChangerBehaviour::TakeOverLoadedPlace() {
+    GameController& controller = GameController::Instance();
+    const auto& current = controller.CurrentScene();
+    if (!current || current->SceneName() == scene) return;
+    if (scene == PictureNavigatorScene().SceneName()) controller.SetCurrentScene(std::make_shared<PictureNavigatorScene>());
 }
 
 void SceneChangerBehaviour::OnSceneChanged() {

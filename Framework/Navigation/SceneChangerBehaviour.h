@@ -29,6 +29,10 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
+    // The book opens onto the hub by loading the hub's engine scene directly; the hub then
+    // becomes the current place (the book itself is known as the hub's place, as at first).
+    void TakeOverLoadedPlace();
+
     std::string scene;
     Engine::Subscription sceneChangedSubscription;
 };

@@ -102,4 +102,8 @@ void AnalyticsService::ShowHintFirstTime(const std::string& storyName, const std
     if (auto* service = ReadyInstance()) service->Send("hint_first_time_" + storyName, "hint_name", hintName);
 }
 
+void AnalyticsService::EarnAchievement(const std::string& achievementId) {
+    if (auto* service = ReadyInstance()) service->Send("achievement", "achievement_id", achievementId);
+}
+
 }  // namespace Game

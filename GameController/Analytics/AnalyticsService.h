@@ -34,6 +34,8 @@ public:
     static void ReachCheckpoint(const std::string& storyName, const std::string& checkpointName);
     static void ShowHint(const std::string& storyName, const std::string& hintName);
     static void ShowHintFirstTime(const std::string& storyName, const std::string& hintName);
+    // An achievement accepted by this build's achievement back end, by its back-end identifier.
+    static void EarnAchievement(const std::string& achievementId);
 
     // Tests: the client the next wrapper is built with (restored to the local client when the
     // singletons are reset), and a wait until the dependency check has reported.

@@ -6,6 +6,7 @@
 #include "Engine/Platform/Resources.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace Game {
 namespace {
@@ -14,6 +15,15 @@ std::string CorruptPath(const std::string& fullPath) { return fullPath + ".corru
 
 void LogUnsafePath(const std::string& relativePath) {
     Engine::Log::Error("Save path '{0}' is refused: it leaves the save folder.", relativePath);
+}
+
+// Save files are ASCII: a byte outside it reads as '?', as the writer would have written it, so
+// one stray byte costs one character instead of the whole file.
+std::string DecodeAscii(std::string bytes) {
+    for (char& c : bytes) {
+        if (static_cast<unsigned char>(c) > 0x7F) c = '?';
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -57,7 +67,7 @@ std::optional<Engine::Json> SaveFile::Read(const std::string& relativePath) {
     const std::string path = FullPath(relativePath);
     if (!Engine::Files::Exists(path)) return std::nullopt;
     auto text = Engine::Files::Read(path);
-    std::optional<Engine::Json> json = text ? Engine::JsonText::Parse(*text) : std::nullopt;
+    std::optional<Engine::Json> json = text ? Engine::JsonText::Parse(DecodeAscii(std::move(*text))) : std::nullopt;
     if (!json || !json->is_object()) {
         Engine::Log::Error("Save file '{0}' cannot be parsed; it is moved aside as '{1}' and read as empty.", path,
                            CorruptPath(path));

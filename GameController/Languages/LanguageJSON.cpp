@@ -2,13 +2,17 @@
 
 #include "GameController/Generics/JsonRecords.h"
 
+#include <stdexcept>
+
 namespace Game {
 
 void from_json(const Engine::Json& json, LanguageJSON& record) {
-    json.at("english").get_to(record.english);
-    json.at("romanian").get_to(record.romanian);
-    json.at("german").get_to(record.german);
-    json.at("french").get_to(record.french);
+    // A translation not written yet reads empty; the ones given are kept.
+    if (!json.is_object()) throw std::invalid_argument("'languages' is not an object");
+    record.english = ReadOptionalString(json, "english");
+    record.romanian = ReadOptionalString(json, "romanian");
+    record.german = ReadOptionalString(json, "german");
+    record.french = ReadOptionalString(json, "french");
 }
 
 void from_json(const Engine::Json& json, TextJSON& record) {

@@ -298,10 +298,13 @@ TEST_F(GenericsTest, ANonAsciiValueIsWrittenAsAnEscapeAndRoundTrips) {
     EXPECT_NE(reloaded.Find(name), nullptr);
 }
 
-TEST_F(GenericsTest, AHandWrittenUtf8SaveFileReadsToo) {
-    WriteSaveFile(kNotesPath, "{\"notes\": [{\"name\": \"f\xC3\xBCnf\", \"count\": 5}]}");
+TEST_F(GenericsTest, AHandWrittenUtf8SaveFileReadsAsAsciiWithQuestionMarks) {
+    WriteSaveFile(kNotesPath, "{\"notes\": [{\"name\": \"f\xC3\xBCnf\", \"count\": 5}, {\"name\": \"six\", \"count\": 6}]}");
     NoteRepository repository(kNotesPath);
-    EXPECT_NE(repository.Find("f\xC3\xBCnf"), nullptr);
+    EXPECT_NE(repository.Find("f??nf"), nullptr);
+    EXPECT_NE(repository.Find("six"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_FALSE(std::filesystem::exists(SavePath(std::string(kNotesPath) + ".corrupt")));
 }
 
 TEST_F(GenericsTest, AMissingOrBrokenDataFileIsLoggedAndReadAsFarAsItGoes) {

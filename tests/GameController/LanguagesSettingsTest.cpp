@@ -148,14 +148,21 @@ TEST_F(LanguagesSettingsTest, SettingsSurviveARestart) {
     EXPECT_EQ(Home().GetText("door"), "Usa");
 }
 
-TEST_F(LanguagesSettingsTest, ABrokenTextRecordIsDroppedWithAWarning) {
+TEST_F(LanguagesSettingsTest, ATextMissingALanguageKeepsTheOthersAndABrokenRecordIsDropped) {
     SetDataFile("Data/Chapter7/HomeStory/languages", R"({"texts": [
-        {"key": "half", "languages": {"english": "Half"}},
+        {"key": "half", "languages": {"english": "Half", "romanian": "Jumatate", "german": "Halb"}},
+        {"key": "broken", "languages": "Half"},
         {"key": "door", "languages": {"english": "Door", "romanian": "Usa", "german": "Tuer", "french": "Porte"}}
     ]})");
-    EXPECT_EQ(Home().GetText("half"), "");
+    EXPECT_EQ(Home().GetText("half"), "Half");
     EXPECT_EQ(Home().GetText("door"), "Door");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "dropped"));
+    PlayerPrefsService::Instance().SetLanguage("german");
+    EXPECT_EQ(Home().GetText("half"), "Halb");
+    PlayerPrefsService::Instance().SetLanguage("french");
+    EXPECT_EQ(Home().GetText("half"), "");
+    EXPECT_EQ(Home().GetText("broken"), "");
 }
 
 }  // namespace

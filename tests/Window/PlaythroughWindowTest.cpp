@@ -207,17 +207,18 @@ protected:
         ASSERT_EQ(RunProcess({xdotool, "mouseup", "1"}).exitCode, 0);
     }
 
-    // Waits until the window shows another screen than the one saved last and has come to rest
-    // there (no animation under way; a frame held while a scene loads may still show the old
-    // screen), then saves it as <name>.png beside the test program.
-    void Screen(const XScreenReader& reader, unsigned long window, const std::string& name) {
+    // Waits until the window shows another screen than the one saved last (at least `newShare`
+    // of its pixels changed) and has come to rest there (no animation under way; a frame held
+    // while a scene loads may still show the old screen), then saves it as <name>.png beside the
+    // test program.
+    void Screen(const XScreenReader& reader, unsigned long window, const std::string& name, double newShare = 0.2) {
         const auto end = std::chrono::steady_clock::now() + 30s;
         std::vector<Uint8> picture = reader.Capture(window);
         bool settled = false;
         while (!settled && std::chrono::steady_clock::now() < end) {
             std::this_thread::sleep_for(300ms);
             std::vector<Uint8> next = reader.Capture(window);
-            const bool isNew = previous.empty() || ChangedShare(previous, next) >= 0.2;
+            const bool isNew = previous.empty() || ChangedShare(previous, next) >= newShare;
             settled = isNew && ChangedShare(picture, next) < 0.002;
             picture = std::move(next);
         }
@@ -267,12 +268,17 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheSplashThroughTheBookAndHubIn
     Click(window, Width * 11 / 100, Height / 2);
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "4-home-close-up"));
 
-    Click(window, Width * 28 / 100, Height * 80 / 100);  // "Play"
+    Click(window, Width * 30 / 100, Height * 72 / 100);  // "Play"
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "5-living-room"));
     const long memory = game.ResidentKilobytes();
 
     Click(window, Width - 50, Height / 2);  // the right arrow
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "6-kitchen"));
+
+    Click(window, Width * 67 / 100, Height * 45 / 100);  // the cupboard
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "7-cupboard"));
+    Click(window, Width / 2, Height * 48 / 100);  // the key, which goes into the inventory bar
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "8-key-in-its-slot", 0.005));
 
     EXPECT_EQ(game.Stop(), 0) << game.Output();
     const std::string output = game.Output();

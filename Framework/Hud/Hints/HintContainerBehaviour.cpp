@@ -29,12 +29,22 @@ void HintContainerBehaviour::OnStart() {
     subscriptions.Add(hintService->HintToBeDisplayedChanged.Subscribe([this](void*, const Engine::EventArgs&) {
         HintToBeDispalyedChanged();
     }));
+    subscriptions.Add(controller.SceneChanged.Subscribe([this](void*, const Engine::EventArgs&) { FollowRoomScene(); }));
     CheckIfHintIsNeeded();
 }
 
 void HintContainerBehaviour::OnDestroy() { subscriptions.Clear(); }
 
 void HintContainerBehaviour::HintToBeDispalyedChanged() { CheckIfHintIsNeeded(); }
+
+void HintContainerBehaviour::FollowRoomScene() {
+    // Another room scene shown by the same engine scene loads nothing, so this container stays
+    // and serves it; one on another engine scene is served by that scene's own container.
+    auto current = GameController::Instance().CurrentRoomScene();
+    if (!current || !roomScene || current->SceneName() != roomScene->SceneName()) return;
+    roomScene = std::move(current);
+    CheckIfHintIsNeeded();
+}
 
 bool HintContainerBehaviour::CanReachScene(const Hint& hint) {
     if (!hint.RoomScene) {

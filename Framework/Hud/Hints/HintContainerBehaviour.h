@@ -20,8 +20,8 @@ class RoomScene;
 class SeenHintService;
 struct Hint;
 
-// One per room scene: asks for the hint and takes the player to its scene, and holds the hint
-// pop-up while the hint to be displayed belongs to this scene.
+// One per engine room scene: asks for the hint and takes the player to its scene, and holds the
+// hint pop-up while the hint to be displayed belongs to the room scene shown there.
 class HintContainerBehaviour : public Engine::Component {
 public:
     static constexpr const char* HintImagesFolder = "HintImages";
@@ -40,6 +40,8 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
+    // Takes on a new current room scene that shares this container's engine scene.
+    void FollowRoomScene();
     // The hint's picture from the story's hint images, or nothing (no name, or no picture there).
     std::shared_ptr<Engine::Sprite> LoadHintImage(const Hint& hint) const;
     // The hint's scene can be shown: it is this one, or its engine scene is known.

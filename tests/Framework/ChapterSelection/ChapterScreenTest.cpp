@@ -260,6 +260,20 @@ TEST_F(ChapterScreenTest, WidgetsShowTheirStorysStateWhenTheyStartAndWhenItChang
     EXPECT_EQ(world.FindAny("Chapter9/Cover"), nullptr);
 }
 
+TEST_F(ChapterScreenTest, ProgressAtAFractionIsWrittenWithTwoDecimalsAndDrivesTheDissolve) {
+    // A story of four checkpoints of the test's own, two of them reached.
+    world.SetResource("Data/Chapter9/DesertStory/checkpoints", R"({"checkpoints": [
+        {"name": "A", "required": []}, {"name": "B", "required": ["A"]},
+        {"name": "C", "required": ["B"]}, {"name": "D", "required": ["C"]}]})");
+    auto* checkpoints = Game::CheckpointServiceProvider::Instance().GetInstance("Chapter9", "DesertStory");
+    auto* progress = Game::PlayerProgressServiceProvider::Instance().GetInstance("Chapter9", "DesertStory");
+    progress->ReachCheckpoint(checkpoints->Find("A"));
+    progress->ReachCheckpoint(checkpoints->Find("B"));
+    LoadHub();
+    EXPECT_EQ(ProgressText("Chapter9"), "Progress: 50.00%");
+    EXPECT_FLOAT_EQ(ProgressValue("Chapter9"), 0.5f);
+}
+
 TEST_F(ChapterScreenTest, APressAnimatedSpriteRaisesClickedAtTheEndOfItsPress) {
     LoadHub();
     auto& button = Get<Game::StoryWidgetButtonBehaviour>("StoryButton");

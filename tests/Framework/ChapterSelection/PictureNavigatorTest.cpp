@@ -150,6 +150,55 @@ TEST_F(HubTest, TheWallFollowsADragThenGlidesOnAndSettles) {
     EXPECT_FLOAT_EQ(wall.GetTransform().Position().x, zoomingX);
 }
 
+TEST_F(HubTest, WithoutDecelerationTheWallGlidesToItsEndAndKeepsItsSpeedThere) {
+    LoadHub();
+    auto& wall = Get<Game::ScrollableRootBehaviour>("Wall");
+    wall.deceleration = 0;
+    pointer.DragWorld({-5, 0, 0}, {-9, 0, 0}, 8);
+    const float speed = wall.InertiaSpeed();
+    ASSERT_GT(speed, 0);
+    world.StepSeconds(1);
+    EXPECT_FLOAT_EQ(wall.InertiaSpeed(), speed);
+    ASSERT_TRUE(StepUntil([&] { return wall.Scroll() == 0.0f; }, 60));
+    const float endX = wall.GetTransform().Position().x;
+    world.Step(30);
+    EXPECT_FLOAT_EQ(wall.GetTransform().Position().x, endX) << "clamped at the end of the range";
+    EXPECT_FLOAT_EQ(wall.InertiaSpeed(), speed);
+
+    // The next drag, from the gap between the first two pictures, takes over.
+    const float gap = endX - 10;
+    pointer.DragWorld({gap, 0, 0}, {gap + 3, 0, 0}, 4);
+    EXPECT_LT(wall.InertiaSpeed(), 0);
+}
+
+TEST_F(HubTest, AZoomOfNoDurationShowsTheStartForOneFrameThenSnaps) {
+    LoadHub();
+    Camera().zoomInDuration = 0;
+    const Engine::Vector3 start = Camera().GetTransform().Position();
+    const float startSize = CameraSize();
+    struct Seen {
+        NavigatorState state;
+        uint64_t frame;
+        Engine::Vector3 position;
+        float size;
+    };
+    std::vector<Seen> seen;
+    Engine::Subscription subscription = Camera().StateMachine().StateChanged.Subscribe(
+        [&](void*, const Game::PictureNavigatorStateMachine::NavigatorStateChangedEventArgs& e) {
+            seen.push_back({e.NewState, world.GetWorld().FrameCount(), Camera().GetTransform().Position(), CameraSize()});
+        });
+    ASSERT_TRUE(pointer.Tap("Chapter8"));
+    world.Step();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].state, NavigatorState::ZOOMING_IN);
+    EXPECT_EQ(seen[0].position, start);
+    EXPECT_FLOAT_EQ(seen[0].size, startSize);
+    EXPECT_EQ(seen[1].state, NavigatorState::ZOOMED_IN);
+    EXPECT_EQ(seen[1].frame, seen[0].frame + 1) << "one frame at the start, then the target";
+    EXPECT_EQ(seen[1].position, (Engine::Vector3{0, 0, -10}));
+    EXPECT_FLOAT_EQ(seen[1].size, 3.0f);
+}
+
 TEST_F(HubTest, NoFrameTimeOrNoScreenLeavesTheWallAndTheCameraAsTheyWere) {
     struct Row {
         const char* what;

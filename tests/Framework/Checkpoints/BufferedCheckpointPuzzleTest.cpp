@@ -105,6 +105,23 @@ TEST_F(BufferedCheckpointPuzzleTest, EnteringWithTheCheckpointReachedShowsTheSol
     EXPECT_EQ(DeferredStarts(), (Strings{"Open", "Open 2", "Lid", "Gem", "Key"}));
 }
 
+TEST_F(BufferedCheckpointPuzzleTest, TwoStatesSharingOneTemplateEachShowTheirOwnCopy) {
+    auto& puzzle = AddPuzzle("DOOR_OPENED");
+    puzzle.solvable = locked;
+    world.Step();
+    ASSERT_EQ(puzzle.State(), Game::ConditionalState::NOT_UNLOCKED);
+    Engine::GameObject* first = &puzzle.GetGameObject().GetTransform().GetChild(0).GetGameObject();
+    EXPECT_EQ(first->Name(), "Locked");
+    Journal().clear();
+
+    Reach("KEY_FOUND");
+    world.Step(2);
+    EXPECT_EQ(puzzle.State(), Game::ConditionalState::SOLVABLE);
+    ASSERT_EQ(ChildNames(puzzle.GetGameObject()), Strings{"Locked"});
+    EXPECT_NE(&puzzle.GetGameObject().GetTransform().GetChild(0).GetGameObject(), first) << "the second copy";
+    EXPECT_EQ(DeferredStarts(), Strings{"Locked"});
+}
+
 TEST_F(BufferedCheckpointPuzzleTest, AStateWithoutItsCopyShowsNothing) {
     struct Case {
         const char* name;

@@ -96,6 +96,15 @@ TEST_F(InventoryBarTest, BarGrowsForAnyPositionAndSkipsOnlyUnusablePositionsFrom
     EXPECT_EQ(Shown(0), "Key");
 }
 
+TEST_F(InventoryBarTest, TwoItemsSavedAtOnePositionShowTheLaterWithAWarning) {
+    SaveInventory(R"([{"name": "Key", "position": 1, "content": ""}, {"name": "Lamp", "position": 1, "content": ""}])");
+    EnterScene("TestHudHall");
+    EXPECT_EQ(Shown(1), "Lamp");
+    EXPECT_EQ(PictureOf(1), "LampPicture");
+    EXPECT_TRUE(Warned("Replaced an existing item at position 1"));
+    EXPECT_EQ(Shown(0), "");
+}
+
 TEST_F(InventoryBarTest, TapsSelectAndDeselectAndTheLabelFollowsTheLanguage) {
     SaveInventory(R"([{"name": "Key", "position": 0, "content": ""}])");
     EnterScene("TestHudHall");
