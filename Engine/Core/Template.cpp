@@ -27,7 +27,9 @@ std::shared_ptr<Template> Template::ReadFromResource(const std::string& resource
     if (file->roots.size() > 1) {
         Log::Warning("Template \"{0}\" holds {1} root objects; only the first is used", resourcePath, file->roots.size());
     }
-    return std::make_shared<Template>(resourcePath, std::move(file->roots.front()));
+    auto loaded = std::make_shared<Template>(resourcePath, std::move(file->roots.front()));
+    loaded->SetFileErrors(std::move(file->errors));
+    return loaded;
 }
 
 Template::Template(std::string path, std::unique_ptr<GameObject> root) : path(std::move(path)), root(std::move(root)) {}

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -27,9 +28,13 @@ public:
     // The resource path it was loaded from ("" when built in code).
     const std::string& Path() const { return path; }
     GameObject& Root() const { return *root; }
+    // The errors its file logged when it was read (SceneFile::Result::errors).
+    const std::vector<std::string>& FileErrors() const { return fileErrors; }
+    void SetFileErrors(std::vector<std::string> errors) { fileErrors = std::move(errors); }
 
 private:
     std::string path;
+    std::vector<std::string> fileErrors;
     std::unique_ptr<GameObject> root;
 };
 
