@@ -7,7 +7,9 @@
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Testing/TestWorld.h"
+#include "GameController/Generics/AbstractStoryBasedProvider.h"
 #include "GameController/Generics/ProviderRegistry.h"
+#include "GameController/Generics/StoryResourceFolderManager.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +21,9 @@ namespace Fuzz {
 // The story whose files the inputs stand for.
 constexpr const char* Chapter = "Chapter7";
 constexpr const char* Story = "HomeStory";
+constexpr const char* DataFileNames[] = {"rooms",         "checkpoints",    "hints",        "items",
+                                         "languages",     "soundtracks",    "starting_rooms", "achievements",
+                                         "character_stages"};
 
 inline std::string Text(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
 
@@ -43,6 +48,17 @@ public:
     Session& operator=(const Session&) = delete;
 
     Engine::Testing::TestWorld& World() { return *world; }
+
+    // Every story but the fuzzed one gets empty data files: each input then pays for reading one
+    // story's data, not four.
+    void EmptyOtherStories() {
+        for (const auto& path : Game::StoryResourceFolderManager::AllStoryPaths()) {
+            if (path.StoryFolder == Story) continue;
+            for (const char* name : DataFileNames) {
+                world->SetResource(Game::StoryDataPath(path.ChapterFolder, path.StoryFolder, name), "{}");
+            }
+        }
+    }
 
 private:
     std::unique_ptr<Engine::Testing::TestWorld> world;

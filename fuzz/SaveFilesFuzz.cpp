@@ -21,6 +21,7 @@ using Fuzz::Story;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = Fuzz::Text(data, size);
     Fuzz::Session session;
+    session.EmptyOtherStories();
     const auto saves = session.World().PersistentPath();
     for (const char* name : {"player_progress.json", "environment_storage.json", "inventory.json", "seen_hints.json"}) {
         Engine::Files::WriteAtomic(saves / Chapter / Story / name, text);

@@ -24,10 +24,8 @@ using Fuzz::Story;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = Fuzz::Text(data, size);
     Fuzz::Session session;
-    for (const char* name : {"rooms", "checkpoints", "hints", "items", "languages", "soundtracks", "starting_rooms",
-                             "achievements", "character_stages"}) {
-        session.World().SetResource(std::string("Data/") + Chapter + "/" + Story + "/" + name, text);
-    }
+    session.EmptyOtherStories();
+    for (const char* name : Fuzz::DataFileNames) session.World().SetResource(Game::StoryDataPath(Chapter, Story, name), text);
 
     Game::RoomService::Instance();
     auto& progress = *Game::PlayerProgressServiceProvider::Instance().GetInstance(Chapter, Story);
@@ -35,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto& seen = *Game::SeenHintServiceProvider::Instance().GetInstance(Chapter, Story);
     auto& starting = *Game::StartingRoomServiceProvider::Instance().GetInstance(Chapter, Story);
     auto& stages = *Game::CharacterProgressServiceProvider::Instance().GetInstance(Chapter, Story);
+    const auto& stageData = Game::CharacterStageRepositoryProvider::Instance().GetInstance(Chapter, Story)->Data();
     auto& music = *Game::SoundtrackServiceProvider::Instance().GetInstance(Chapter, Story);
     auto& texts = *Game::LanguageServiceProvider::Instance().GetInstance(Chapter, Story);
     auto& items = *Game::ItemDefinitionServiceProvider::Instance().GetService(Chapter, Story);
@@ -50,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (const Game::Hint* hint = hints.GetPotentialHint(scene)) seen.AddSeenHint(hint);
         for (const Game::Checkpoint* checkpoint : solvable) progress.ReachCheckpoint(checkpoint);
         (void)starting.GetStartingRoom();
-        (void)stages.GetSortedStages();
+        for (const auto& [key, stage] : stageData) (void)stages.HasReached(key);
         if (room) {
             for (const auto& roomScene : room->Scenes) {
                 if (const Game::SoundtrackData* track = music.Find(roomScene->Name())) (void)music.GetSoundtrackPathForRoom(*track);

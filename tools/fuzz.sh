@@ -18,6 +18,8 @@ seeds() {
   esac
 }
 
+# Plain scheduling (-entropic=0): over a binary this large the entropic bookkeeping took most of
+# the time, and several times more inputs run without it.
 targets=(SaveFiles StoryData SceneFile AnimatorController)
 pids=()
 for target in "${targets[@]}"; do
@@ -26,7 +28,7 @@ for target in "${targets[@]}"; do
   work="$build/fuzz/$target"
   mkdir -p "$work/corpus" "$work/seeds"
   seeds "$target" | while read -r file; do cp "$file" "$work/seeds/$(echo "$file" | tr '/' '_')"; done
-  ASAN_OPTIONS=detect_leaks=0 "$binary" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
+  ASAN_OPTIONS=detect_leaks=0 "$binary" -max_total_time="$seconds" -entropic=0 -timeout=30 -rss_limit_mb=4096 \
     -artifact_prefix="$work/" -print_final_stats=1 "$work/corpus" "$work/seeds" > "$work/log.txt" 2>&1 &
   pids+=($!)
 done

@@ -160,9 +160,8 @@ TEST_F(DebugToolsTest, ReportListsTheSceneFileErrorsThatLeaveAControlDead) {
     ASSERT_NE(errorsAt, std::string::npos) << report;
     const std::string listed = report.substr(errorsAt);
     EXPECT_NE(listed.find("\t--> Tests/BrokenControls: "), std::string::npos) << listed;
-    EXPECT_NE(listed.find("\"Key\", field \"soundManager\": no object has the id \"nowhere\""), std::string::npos) << listed;
-    EXPECT_NE(listed.find("\"Arrow\"") , std::string::npos) << listed;
-    EXPECT_NE(listed.find("unknown component type"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("\"Key\", field \"BasicPickupBehaviour.soundManager\": no object has the id \"nowhere\""), std::string::npos) << listed;
+    EXPECT_NE(listed.find("\"Arrow\", field \"NoSuchNavigator\": unknown component type"), std::string::npos) << listed;
     EXPECT_EQ(world.Log().Count(Engine::LogLevel::Error), 2u) << "each error is logged once";
 }
 
