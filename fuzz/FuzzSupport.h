@@ -4,6 +4,7 @@
 // fresh for every input so that no input sees another's state.
 
 #include "Chapters/GameTypes.h"
+#include "Engine/Platform/Files.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Testing/TestWorld.h"
@@ -33,6 +34,7 @@ public:
     Session() {
         static const bool registered = [] {
             Game::RegisterGameTypes();
+            Engine::Files::SetSyncToDisk(false);
             return true;
         }();
         (void)registered;

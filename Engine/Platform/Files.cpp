@@ -21,8 +21,14 @@ Files::BeforeRenameHook& BeforeRename() {
 
 constexpr const char* kTemporaryExtension = ".tmp";
 
+bool& SyncToDisk() {
+    static bool sync = true;
+    return sync;
+}
+
 // A rename or a new entry is durable only once its folder is flushed too.
 void FlushFolder(const std::filesystem::path& folder) {
+    if (!SyncToDisk()) return;
     const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return;
     ::fsync(descriptor);
@@ -98,7 +104,7 @@ bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view cont
     }
     bool ok = std::fwrite(content.data(), 1, content.size(), file) == content.size();
     ok = std::fflush(file) == 0 && ok;
-    ok = ::fsync(::fileno(file)) == 0 && ok;
+    ok = (!SyncToDisk() || ::fsync(::fileno(file)) == 0) && ok;
     ok = std::fclose(file) == 0 && ok;
     std::error_code error;
     if (ok && BeforeRename()) BeforeRename()(temporary);
@@ -157,5 +163,7 @@ bool Files::Rename(const std::filesystem::path& from, const std::filesystem::pat
 namespace Engine {
 
 void Files::SetBeforeRenameHook(BeforeRenameHook hook) { BeforeRename() = std::move(hook); }
+
+void Files::SetSyncToDisk(bool sync) { SyncToDisk() = sync; }
 
 }  // namespace Engine

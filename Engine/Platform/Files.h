@@ -32,6 +32,9 @@ public:
     // before it is renamed over the target, so a test can end the process there. Empty: none.
     using BeforeRenameHook = std::function<void(const std::filesystem::path& temporary)>;
     static void SetBeforeRenameHook(BeforeRenameHook hook);
+    // Test seam: off, writes are still atomic for a crash of the process but are not pushed to
+    // the disk (no fsync), for fuzzing that writes thousands of saves a second. On by default.
+    static void SetSyncToDisk(bool sync);
 };
 
 }  // namespace Engine
