@@ -4,6 +4,7 @@
 #include "Engine/Backends/SdlSystemServices.h"
 #include "Engine/Backends/WindowBackend.h"
 #include "Engine/Core/World.h"
+#include "Engine/Platform/Files.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Platform/System.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
     }
 
     ApplyFolders(options);
+    // Saves cut short by a crash or a power cut leave their temporary files behind.
+    Engine::Files::RemoveStaleTemporaries(Engine::Paths::PersistentDataPath());
     Game::RegisterGameTypes();
     Game::StartScene::RegisterTestScenes();
     const auto scene = Game::StartScene::Choose(options.scene);

@@ -39,7 +39,9 @@ std::pair<std::string_view, std::string_view> SplitFirst(std::string_view text) 
 }
 
 std::optional<PropertyShape> ParseProperty(std::string_view property, bool arrayKeys) {
-    const auto [head, rest] = SplitFirst(property);
+    const auto split = SplitFirst(property);
+    const std::string_view head = split.first;
+    const std::string_view rest = split.second;
     if (head.empty()) return std::nullopt;
 
     const auto transformLike = [&](ClipTarget target) -> std::optional<PropertyShape> {

@@ -76,13 +76,10 @@ std::string IndexLabel(size_t index);
 }  // namespace detail
 
 // The fields of a nested record type (a plain struct inside a component's fields), registered
-// with TypeRegistry::RegisterRecord.
+// with TypeRegistry::RegisterRecord. List() is defined in TypeRegistry.h, where FieldInfo is complete.
 template <typename R>
 struct RecordFields {
-    static std::vector<FieldInfo>& List() {
-        static std::vector<FieldInfo> fields;
-        return fields;
-    }
+    static std::vector<FieldInfo>& List();
 };
 
 template <typename T>

@@ -45,8 +45,9 @@ std::unique_ptr<GameObject> ObjectCloner::Clone(const GameObject& original, Rema
                 const TypeInfo* type = component->GetTypeInfo();
                 std::unique_ptr<Component> made = type ? type->Create() : nullptr;
                 if (!made) {
+                    const Component& original = *component;
                     Log::Error("Cannot copy a component of type {0} on \"{1}\": the type has no registered factory",
-                               type ? type->Name() : typeid(*component).name(), source.name);
+                               type ? type->Name() : typeid(original).name(), source.name);
                     continue;
                 }
                 made->gameObject = copy.get();

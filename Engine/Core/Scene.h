@@ -31,6 +31,9 @@ public:
     GameObject& Root(size_t index) const { return *roots[index]; }
     std::vector<GameObject*> Roots() const;
 
+    // The errors its scene file logged when loaded (SceneFile::Result::errors); none for scenes built in code.
+    const std::vector<std::string>& FileErrors() const { return fileErrors; }
+
 private:
     friend class World;
 
@@ -39,6 +42,7 @@ private:
     int serial;
     bool keptObjects;
     std::vector<std::unique_ptr<GameObject>> roots;
+    std::vector<std::string> fileErrors;
 };
 
 }  // namespace Engine

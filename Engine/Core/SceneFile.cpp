@@ -19,10 +19,7 @@ class SceneFileReader : public FieldReadContext {
 public:
     explicit SceneFileReader(std::string_view fileName) : fileName(fileName) {}
 
-    void Error(std::string_view message) override {
-        ++errorCount;
-        Log::Error("{0}: {1}: {2}", fileName, Where(), message);
-    }
+    void Error(std::string_view message) override { ErrorAt(Where(), message); }
     void PushField(std::string_view name) override { fieldPath.emplace_back(name); }
     void PopField() override {
         if (!fieldPath.empty()) fieldPath.pop_back();
@@ -39,6 +36,8 @@ public:
     int errorCount = 0;
     InstanceIds instanceIds;
     InstanceScopes scopes;
+    // What was logged, followed by the errors of the templates the file copies.
+    std::vector<std::string> errors;
 
 private:
     struct Deferred {
@@ -60,7 +59,8 @@ private:
 
     void ErrorAt(const std::string& where, std::string_view message) {
         ++errorCount;
-        Log::Error("{0}: {1}: {2}", fileName, where, message);
+        errors.push_back(fmt::format("{0}: {1}: {2}", fileName, where, message));
+        Log::Write(LogLevel::Error, errors.back());
     }
 
     void ReadTransform(GameObject& object, const Json& json);
@@ -101,6 +101,7 @@ std::unique_ptr<GameObject> SceneFileReader::ReadObject(const Json& json, const 
             return nullptr;
         }
         object = source->CloneWithIds(scopes);
+        errors.insert(errors.end(), source->FileErrors().begin(), source->FileErrors().end());
         if (json.contains("name")) {
             object->SetName(name);
         } else {
@@ -443,6 +444,7 @@ SceneFile::Result SceneFile::Read(const Json& json, std::string_view fileName) {
     reader.ResolveReferences();
     for (auto& root : result.roots) SceneFileReader::RefreshActivity(*root, true);
     result.errorCount = reader.errorCount;
+    result.errors = std::move(reader.errors);
     result.instanceIds = std::move(reader.instanceIds);
     result.instanceScopes = std::move(reader.scopes);
     return result;
@@ -452,6 +454,10 @@ std::optional<SceneFile::Result> SceneFile::ReadResource(const std::string& reso
     const std::optional<std::string> text = Resources::LoadText(resourcePath);
     if (!text) {
         Log::Error("Scene file \"{0}\" was not found", resourcePath);
+        return std::nullopt;
+    }
+    if (!JsonText::WithinLimits(*text, JsonText::DefaultLimits)) {
+        Log::Error("Scene file \"{0}\" is too large or nested too deeply", resourcePath);
         return std::nullopt;
     }
     Json json;

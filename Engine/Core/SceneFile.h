@@ -53,6 +53,9 @@ public:
         InstanceIds instanceIds;
         InstanceScopes instanceScopes;
         int errorCount = 0;
+        // Every error the file logged, as logged, then those of the templates it copies: each may
+        // leave a control without its component or reference, so the debug tools list them.
+        std::vector<std::string> errors;
 
         Result();
         Result(Result&&) noexcept;

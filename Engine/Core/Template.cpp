@@ -32,7 +32,9 @@ std::shared_ptr<Template> Template::ReadFromResource(const std::string& resource
     // The root answers for the instances of its own file, before those of its own template.
     InstanceIds& rootIds = file->instanceScopes[file->roots.front().get()];
     for (const auto& [id, object] : file->instanceIds) rootIds[id] = object;
-    return std::make_shared<Template>(resourcePath, std::move(file->roots.front()), std::move(file->instanceScopes));
+    auto loaded = std::make_shared<Template>(resourcePath, std::move(file->roots.front()), std::move(file->instanceScopes));
+    loaded->SetFileErrors(std::move(file->errors));
+    return loaded;
 }
 
 Template::Template(std::string path, std::unique_ptr<GameObject> root, InstanceScopes scopes)

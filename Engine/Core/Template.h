@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -33,6 +34,9 @@ public:
     // The resource path it was loaded from ("" when built in code).
     const std::string& Path() const { return path; }
     GameObject& Root() const { return *root; }
+    // The errors its file logged when it was read (SceneFile::Result::errors).
+    const std::vector<std::string>& FileErrors() const { return fileErrors; }
+    void SetFileErrors(std::vector<std::string> errors) { fileErrors = std::move(errors); }
 
     // A detached copy of the tree (as ObjectCloner::Clone); `scopes` receives the instance ids of
     // the copy's root and of every instance nested in it, pointing at the copies.
@@ -42,6 +46,7 @@ private:
     std::string path;
     std::unique_ptr<GameObject> root;
     InstanceScopes scopes;
+    std::vector<std::string> fileErrors;
 };
 
 }  // namespace Engine

@@ -46,6 +46,12 @@ private:
     std::function<void*(void*)> address;
 };
 
+template <typename R>
+std::vector<FieldInfo>& RecordFields<R>::List() {
+    static std::vector<FieldInfo> fields;
+    return fields;
+}
+
 // One method callable by name with a MethodArgument.
 class MethodInfo {
 public:

@@ -627,6 +627,7 @@ void World::CompletePendingSceneLoad() {
     UnloadScene(*activeScene);
     activeScene = std::make_unique<Scene>(name, path.value_or(""), nextSceneSerial++, false);
     if (file) {
+        activeScene->fileErrors = std::move(file->errors);
         std::vector<GameObject*> roots;
         for (auto& root : file->roots) {
             AdoptTree(*root, *activeScene);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -13,10 +14,16 @@ class Files {
 public:
     static bool Exists(const std::filesystem::path& path);
     static std::optional<std::string> Read(const std::filesystem::path& path);
-    // Writes the whole file atomically: a temporary file in the same folder is written,
-    // flushed and renamed over the target, so a crash leaves either the old or the new file.
-    // Creates the containing folders when missing.
+    // The same, refusing (nothing, with an error) a file larger than maxBytes without reading it.
+    static std::optional<std::string> Read(const std::filesystem::path& path, size_t maxBytes);
+    // Writes the whole file atomically: a temporary file "<name>.<hex>.tmp" in the same folder is
+    // written, flushed and renamed over the target, and the folder is flushed, so a crash or a
+    // power cut leaves either the old or the new file. Creates (and flushes) missing folders.
+    // A failed write removes its temporary file.
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view content);
+    // Removes the temporary files that writes cut short by a crash left anywhere under the
+    // folder; only names of WriteAtomic's form are touched. Returns how many were removed.
+    static size_t RemoveStaleTemporaries(const std::filesystem::path& folder);
     static bool Delete(const std::filesystem::path& path);
     static bool CreateDirectories(const std::filesystem::path& path);
     static bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -25,6 +32,9 @@ public:
     // before it is renamed over the target, so a test can end the process there. Empty: none.
     using BeforeRenameHook = std::function<void(const std::filesystem::path& temporary)>;
     static void SetBeforeRenameHook(BeforeRenameHook hook);
+    // Test seam: off, writes are still atomic for a crash of the process but are not pushed to
+    // the disk (no fsync), for fuzzing that writes thousands of saves a second. On by default.
+    static void SetSyncToDisk(bool sync);
 };
 
 }  // namespace Engine

@@ -3,7 +3,10 @@
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/Paths.h"
+#include "Engine/Platform/StoredJson.h"
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace Engine {
@@ -31,14 +34,10 @@ void StoredSettings::ResetInstance() { Slot().reset(); }
 StoredSettings::StoredSettings() {
     const auto path = SettingsPath();
     if (!Files::Exists(path)) return;
-    auto text = Files::Read(path);
-    auto json = text ? JsonText::Parse(*text) : std::nullopt;
-    if (!json || !json->is_object()) {
+    auto json = StoredJson::ReadObject(path);
+    if (!json) {
         // Kept aside rather than overwritten by the next change.
-        auto aside = path;
-        aside += ".corrupt";
-        Files::Delete(aside);
-        Files::Rename(path, aside);
+        StoredJson::MoveAside(path);
         Log::Error("Stored settings '{0}' cannot be parsed; defaults are used.", path.string());
         return;
     }
@@ -65,13 +64,18 @@ std::string StoredSettings::GetString(std::string_view key, std::string_view def
 int64_t StoredSettings::GetInt(std::string_view key, int64_t defaultValue) const {
     const Json* value = Find(key);
     if (!value || !value->is_number_integer()) return defaultValue;
+    // An edited file may hold a whole number beyond the 64-bit range.
+    if (value->is_number_unsigned() && value->get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max())) return defaultValue;
     return value->get<int64_t>();
 }
 
 float StoredSettings::GetFloat(std::string_view key, float defaultValue) const {
     const Json* value = Find(key);
     if (!value || !value->is_number()) return defaultValue;
-    return value->get<float>();
+    // Converting a double beyond the float range is undefined; such a value reads as the default.
+    const double number = value->get<double>();
+    if (!(std::fabs(number) <= std::numeric_limits<float>::max())) return defaultValue;
+    return static_cast<float>(number);
 }
 
 void StoredSettings::SetString(std::string_view key, std::string_view value) {

@@ -1,6 +1,8 @@
 #include "Framework/Debug/DebugCanvasBehaviour.h"
 
+#include "Engine/Core/Scene.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Core/World.h"
 #include "Engine/UI/Text.h"
 #include "GameController/Checkpoints/CheckpointService.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
@@ -41,7 +43,16 @@ std::string DebugCanvasBehaviour::GenerateText() const {
            fmt::format("CurrentRoomScene: {0}\n", GetCurrentRoomSceneStr()) +
            "CheckpointService: " + GetCheckpointServiceStr() + "\n" +
            "PlayerProgressService: " + GetPlayerProgressServiceStr() + "\n" +
-           "EnvironmentStorage: " + GetEnvironmentStorageStr() + "\n";
+           "EnvironmentStorage: " + GetEnvironmentStorageStr() + "\n" +
+           "SceneFileErrors: " + GetSceneFileErrorsStr() + "\n";
+}
+
+std::string DebugCanvasBehaviour::GetSceneFileErrorsStr() const {
+    const auto& errors = Engine::World::Current().ActiveScene().FileErrors();
+    if (errors.empty()) return "none";
+    std::string lines = fmt::format("{0}", errors.size());
+    for (const std::string& error : errors) lines += "\n\t--> " + error;
+    return lines;
 }
 
 std::string DebugCanvasBehaviour::GetSceneTypeStr() const {

@@ -15,7 +15,8 @@ namespace Game {
 class GameController;
 
 // A developer overlay: writes what the game controller holds (the place shown, the room, the
-// bound story services) into the text field on its own object every frame.
+// bound story services) and the current scene file's errors into the text field on its own
+// object every frame.
 class DebugCanvasBehaviour : public Engine::Component {
 public:
     std::string GenerateText() const;
@@ -26,6 +27,9 @@ public:
     std::string GetCheckpointServiceStr() const;
     std::string GetPlayerProgressServiceStr() const;
     std::string GetEnvironmentStorageStr() const;
+    // The errors the current scene's file logged (an unknown component type, a reference to a
+    // missing object...): each may leave a control dead, so a tester sees them here too.
+    std::string GetSceneFileErrorsStr() const;
 
     void OnStart() override;
     void OnUpdate() override;

@@ -53,7 +53,9 @@ void ChapterProgressService::Record(const std::string& chapterName, const std::s
 
 std::vector<std::string> ChapterProgressService::CompletedChapters() const {
     std::vector<std::string> completed;
-    for (const auto& [chapter, stories] : StoryResourceFolderManager::StoryResourceStructure()) {
+    for (const auto& entry : StoryResourceFolderManager::StoryResourceStructure()) {
+        const std::string& chapter = entry.first;
+        const auto& stories = entry.second;
         if (stories.empty()) continue;
         const bool allSolved = std::all_of(stories.begin(), stories.end(),
                                            [&](const std::string& story) { return IsSolved(chapter, story); });

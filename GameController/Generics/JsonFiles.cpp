@@ -4,14 +4,13 @@
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Platform/Resources.h"
+#include "Engine/Platform/StoredJson.h"
 
 #include <filesystem>
 #include <utility>
 
 namespace Game {
 namespace {
-
-std::string CorruptPath(const std::string& fullPath) { return fullPath + ".corrupt"; }
 
 void LogUnsafePath(const std::string& relativePath) {
     Engine::Log::Error("Save path '{0}' is refused: it leaves the save folder.", relativePath);
@@ -66,11 +65,11 @@ std::optional<Engine::Json> SaveFile::Read(const std::string& relativePath) {
     }
     const std::string path = FullPath(relativePath);
     if (!Engine::Files::Exists(path)) return std::nullopt;
-    auto text = Engine::Files::Read(path);
-    std::optional<Engine::Json> json = text ? Engine::JsonText::Parse(DecodeAscii(std::move(*text))) : std::nullopt;
-    if (!json || !json->is_object()) {
+    const auto text = Engine::StoredJson::ReadText(path);
+    std::optional<Engine::Json> json = text ? Engine::StoredJson::ParseObject(DecodeAscii(*text)) : std::nullopt;
+    if (!json) {
         Engine::Log::Error("Save file '{0}' cannot be parsed; it is moved aside as '{1}' and read as empty.", path,
-                           CorruptPath(path));
+                           Engine::StoredJson::AsidePath(path).string());
         MoveAside(relativePath);
         return std::nullopt;
     }
@@ -96,12 +95,7 @@ void SaveFile::Delete(const std::string& relativePath) {
 
 void SaveFile::MoveAside(const std::string& relativePath) {
     if (!IsSafeRelativePath(relativePath)) return;
-    const std::string path = FullPath(relativePath);
-    const std::string aside = CorruptPath(path);
-    Engine::Files::Delete(aside);
-    if (!Engine::Files::Rename(path, aside)) {
-        Engine::Log::Error("Save file '{0}' could not be moved aside as '{1}'.", path, aside);
-    }
+    Engine::StoredJson::MoveAside(FullPath(relativePath));
 }
 
 }  // namespace Game

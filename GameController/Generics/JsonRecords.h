@@ -3,6 +3,8 @@
 #include "Engine/Platform/Json.h"
 #include "Engine/Platform/Log.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,5 +44,9 @@ std::vector<std::string> ReadStringList(const Engine::Json& object, std::string_
 
 // An optional string field: missing or null reads as empty.
 std::string ReadOptionalString(const Engine::Json& object, std::string_view key);
+
+// A whole-number field within [min, max]: nothing when it is missing, not a number, not a whole
+// number or out of range, so no stored value ever reaches an undefined conversion.
+std::optional<int64_t> ReadWholeNumber(const Engine::Json& object, std::string_view key, int64_t min, int64_t max);
 
 }  // namespace Game

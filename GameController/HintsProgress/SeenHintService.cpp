@@ -12,11 +12,28 @@ namespace Game {
 int64_t SeenHintService::CurrentTimestamp() const { return Engine::Clock::UtcNowSeconds(); }
 
 int64_t SeenHintService::LastSeenHintTimestamp() const {
-    return Engine::StoredSettings::Instance().GetInt(LAST_SEEN_PLAYER_PREF_KEY, 0);
+    return LastSeenBefore(CurrentTimestamp());
+}
+
+int64_t SeenHintService::LastSeenBefore(int64_t now) const {
+    auto& settings = Engine::StoredSettings::Instance();
+    const int64_t stored = settings.GetInt(LAST_SEEN_PLAYER_PREF_KEY, 0);
+    if (stored > now) {
+        Engine::Log::Warning(FutureTimestampWarning, stored, now);
+        settings.SetInt(LAST_SEEN_PLAYER_PREF_KEY, now);
+        return now;
+    }
+    // A time before 1970 means long ago; kept within [0, now] the differences below cannot overflow.
+    return std::max(stored, std::min<int64_t>(0, now));
+}
+
+int64_t SeenHintService::SecondsPassedSinceLastHint() const {
+    const int64_t now = CurrentTimestamp();
+    return now - LastSeenBefore(now);
 }
 
 int64_t SeenHintService::SecondsUntilCooldown() const {
-    return std::max<int64_t>(0, cooldownSeconds + LastSeenHintTimestamp() - CurrentTimestamp());
+    return std::max<int64_t>(0, cooldownSeconds - SecondsPassedSinceLastHint());
 }
 
 bool SeenHintService::HasSeen(const Hint* hint) const {

@@ -21,11 +21,17 @@ public:
 
     // Whole seconds since 1970-01-01 00:00:00 UTC, read from the clock on every call.
     int64_t CurrentTimestamp() const;
-    // When a hint was last seen for the first time, in any story; 0 when never.
+    // When a hint was last seen for the first time, in any story; 0 when never. A stored time
+    // in the future (a clock set back, an edited file) counts as a hint seen now and is stored
+    // so, with a warning; the result never lies after the current time.
     int64_t LastSeenHintTimestamp() const;
-    int64_t SecondsPassedSinceLastHint() const { return CurrentTimestamp() - LastSeenHintTimestamp(); }
-    bool OnCooldown() const { return CurrentTimestamp() - LastSeenHintTimestamp() < cooldownSeconds; }
+    // Never negative and never overflowing, whatever the stored time.
+    int64_t SecondsPassedSinceLastHint() const;
+    bool OnCooldown() const { return SecondsPassedSinceLastHint() < cooldownSeconds; }
     int64_t SecondsUntilCooldown() const;
+
+    static constexpr const char* FutureTimestampWarning =
+        "The last hint was stored as seen at {0}, after the current time {1}; it counts as seen now.";
 
     const Engine::OrderedMap<std::string, SeenHint>& Seen() const { return seenHintRepository.Data(); }
     const std::string& FileStoragePath() const { return seenHintRepository.FileStoragePath(); }
@@ -42,6 +48,8 @@ public:
     Engine::Event<Engine::EventArgs> ResetCooldown;
 
 private:
+    int64_t LastSeenBefore(int64_t now) const;
+
     SeenHintRepository& seenHintRepository;
     std::string storyFolder;
 };

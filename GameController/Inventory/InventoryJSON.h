@@ -2,6 +2,7 @@
 
 #include "Engine/Platform/Json.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace Game {
 // The records of a story's "inventory.json".
 struct OwnedItemJSON {
     std::string name;
-    int position = 0;
+    // Nothing when the file's value is missing, not a whole number or outside the bar.
+    std::optional<int> position;
     std::string content;
 };
 

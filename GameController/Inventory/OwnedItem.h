@@ -10,6 +10,9 @@ namespace Game {
 // An item the player owns in a story. It never changes once made, so copies held by the
 // selection, the event data and the inventory bar stay equal to the inventory's own.
 struct OwnedItem : IHasID<> {
+    // The inventory bar has a cell for every position from 0 to this.
+    static constexpr int MaxPosition = 1000;
+
     OwnedItem() = default;
     OwnedItem(const Game::ItemDefinition& definition, int position, std::string content)
         : ItemDefinition(&definition), ItemPosition(position), Content(std::move(content)) {}

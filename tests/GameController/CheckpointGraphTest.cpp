@@ -1,4 +1,5 @@
 #include "GameController/Checkpoints/CheckpointProviders.h"
+#include "GameController/PlayerProgress/PlayerProgressProviders.h"
 #include "tests/GameController/ProgressTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,8 @@ TEST_F(CheckpointGraphTest, LinksForwardReferencesRepeatsAndMissingNames) {
     std::vector<std::string> order;
     for (const auto& [name, checkpoint] : service.Checkpoints()) order.push_back(name);
     EXPECT_EQ(order, (std::vector<std::string>{"B", "Start", "A", "NoKey"}));
-    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0u);
+    ASSERT_EQ(log.Count(Engine::LogLevel::Warning), 1u) << "the missing name is reported, naming both";
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "'B' requires 'Missing'"));
 }
 
 TEST_F(CheckpointGraphTest, DuplicateNamesKeepTheFirstNodeWithAWarning) {
@@ -131,3 +133,34 @@ TEST_F(CheckpointGraphTest, BadRecordsAreDroppedAndAMissingFileReadsEmpty) {
 }
 
 }  // namespace
+
+TEST_F(CheckpointGraphTest, CyclesAreReportedAndTheirClosingRequirementsDroppedSoTheStoryStaysSolvable) {
+    auto& service = HomeCheckpoints(R"({"checkpoints": [
+        {"name": "Start", "required": []},
+        {"name": "Self", "required": ["Self", "Start"]},
+        {"name": "A", "required": ["Start", "C"]},
+        {"name": "B", "required": ["A"]},
+        {"name": "C", "required": ["B", "B"]},
+        {"name": "End", "required": ["Self", "C"]}
+    ]})");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2u);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "(Self -> Self)"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "(A -> C -> B -> A)"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "'B' no longer requires 'A'"));
+
+    EXPECT_EQ(Names(service.Find("Self")->Required), (std::vector<std::string>{"Start"}));
+    EXPECT_EQ(Names(service.Find("A")->Required), (std::vector<std::string>{"Start", "C"}));
+    EXPECT_TRUE(service.Find("B")->Required.empty());
+    EXPECT_EQ(Names(service.Find("C")->Required), (std::vector<std::string>{"B", "B"}));
+    EXPECT_TRUE(service.Find("Self")->UsedFor.size() == 1u) << "only End uses Self now";
+    EXPECT_TRUE(service.Find("A")->UsedFor.empty());
+
+    // Reaching what is solvable, round after round, reaches the whole story.
+    SetEmptyStoryFiles("achievements");
+    auto& progress = *Game::PlayerProgressServiceProvider::Instance().GetInstance(Chapter7, Home);
+    for (auto solvable = progress.SolvableCheckpoints(); !solvable.empty(); solvable = progress.SolvableCheckpoints()) {
+        for (const Checkpoint* checkpoint : solvable) progress.ReachCheckpoint(checkpoint);
+    }
+    EXPECT_TRUE(progress.HasReached("End"));
+    EXPECT_EQ(progress.Reached().Size(), 6u);
+}

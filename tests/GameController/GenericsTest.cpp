@@ -373,3 +373,23 @@ TEST_F(GenericsTest, ProvidersOfOneStoryAreWiredToEachOtherAndResetTogether) {
     StaticNotesProvider::Instance();
     EXPECT_EQ(staticNotesBuilt, 4) << "after a reset the next use builds afresh";
 }
+
+TEST_F(GenericsTest, ASaveFileTooDeepOrTooLargeIsMovedAsideAndReadEmpty) {
+    const std::string deep = R"({"notes": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    const std::string tooDeep = R"({"notes": [{"name": "a", "count": 1, "x": )" + std::string(63, '[') + std::string(63, ']') + "}]}";
+    const std::string large = R"({"notes": [{"name": ")" + std::string(2 << 20, 'a') + R"(", "count": 1}]})";
+    for (const std::string& text : {deep, tooDeep, large}) {
+        SCOPED_TRACE(text.size());
+        WriteSaveFile(kNotesPath, text);
+        log.Clear();
+        NoteRepository repository(kNotesPath);
+        EXPECT_TRUE(repository.Data().Empty());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, SavePath(kNotesPath).string()));
+        EXPECT_EQ(SaveFileText(std::string(kNotesPath) + ".corrupt").size(), text.size());
+        repository.Add(Note("new", 1));
+        EXPECT_EQ(Names(NoteRepository(kNotesPath).Data()), (std::vector<std::string>{"new"}));
+    }
+    const std::string deepEnough = R"({"notes": [{"name": "a", "count": 1, "x": )" + std::string(61, '[') + std::string(61, ']') + "}]}";
+    WriteSaveFile(kNotesPath, deepEnough);
+    EXPECT_EQ(Names(NoteRepository(kNotesPath).Data()), (std::vector<std::string>{"a"})) << "64 levels are read";
+}

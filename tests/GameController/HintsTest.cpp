@@ -9,7 +9,9 @@
 #include "GameController/PlayerProgress/PlayerProgressProviders.h"
 #include "GameController/Rooms/RoomService.h"
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -230,8 +232,8 @@ TEST_F(HintsTest, TheCooldownLastsNinetyNineWholeSeconds) {
         {kNow, kNow + 98, true, 1},
         {kNow, kNow + 99, false, 0},
         {kNow, kNow + 1000, false, 0},
-        // The clock set back: the cooldown holds until it has passed the stored time by 99 s.
-        {kNow, kNow - 10, true, 109},
+        // The clock set back: the stored time counts as now, so one cooldown runs from here.
+        {kNow, kNow - 10, true, 99},
         {after2038, after2038 + 98, true, 1},
         {after2038, after2038 + 99, false, 0},
     };
@@ -243,7 +245,7 @@ TEST_F(HintsTest, TheCooldownLastsNinetyNineWholeSeconds) {
         Engine::Clock::SetUtcNowOverride(c.now);
         EXPECT_EQ(Seen().OnCooldown(), c.onCooldown);
         EXPECT_EQ(Seen().SecondsUntilCooldown(), c.secondsLeft);
-        EXPECT_EQ(Seen().SecondsPassedSinceLastHint(), c.now - c.seenAt);
+        EXPECT_EQ(Seen().SecondsPassedSinceLastHint(), std::max<int64_t>(0, c.now - c.seenAt));
     }
 }
 
@@ -283,6 +285,49 @@ TEST_F(HintsTest, NoHintGivenWarnsAndChangesNothing) {
     EXPECT_TRUE(HintEvents().empty());
     EXPECT_FALSE(seen.OnCooldown());
     EXPECT_FALSE(Engine::Files::Exists(SavePath(kSeenFile)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HintsTest, AStoredTimeInTheFutureCountsAsAHintSeenNowAndNothingOverflows) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    struct Case {
+        int64_t stored;
+        int64_t now;
+        bool onCooldown;
+        int64_t secondsLeft;
+        bool warned;
+    };
+    const std::vector<Case> cases = {
+        {kNow + 3600, kNow, true, 99, true},
+        {kMax, kNow, true, 99, true},
+        {kMax, kMax, true, 99, false},
+        {kMin, kNow, false, 0, false},
+        {kMin, kMax, false, 0, false},
+        {-5, kNow, false, 0, false},
+        {0, kMax, false, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stored " << c.stored << ", now " << c.now);
+        log.Clear();
+        Engine::StoredSettings::Instance().SetInt(Game::SeenHintService::LAST_SEEN_PLAYER_PREF_KEY, c.stored);
+        Engine::Clock::SetUtcNowOverride(c.now);
+        EXPECT_EQ(Seen().OnCooldown(), c.onCooldown);
+        EXPECT_EQ(Seen().SecondsUntilCooldown(), c.secondsLeft);
+        EXPECT_GE(Seen().SecondsPassedSinceLastHint(), 0);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Warning), c.warned ? 1u : 0u);
+    }
+
+    // One cooldown from the moment the future time was found, then hints flow again.
+    Engine::StoredSettings::Instance().SetInt(Game::SeenHintService::LAST_SEEN_PLAYER_PREF_KEY, kNow + 100'000);
+    Engine::Clock::SetUtcNowOverride(kNow);
+    EXPECT_TRUE(Seen().OnCooldown());
+    EXPECT_EQ(Engine::StoredSettings::Instance().GetInt(Game::SeenHintService::LAST_SEEN_PLAYER_PREF_KEY), kNow);
+    Engine::Clock::SetUtcNowOverride(kNow + 99);
+    EXPECT_FALSE(Seen().OnCooldown());
 }
 
 }  // namespace

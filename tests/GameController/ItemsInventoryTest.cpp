@@ -122,8 +122,9 @@ TEST_F(ItemsInventoryTest, NewItemsTakeTheLowestFreePosition) {
          {2, 4}},
         {R"({"owned": [{"name": "key", "position": 2, "content": ""}, {"name": "lamp", "position": 1, "content": ""}]})",
          {0, 3}},
+        // The key's unusable position is replaced by the lowest free one, 1.
         {R"({"owned": [{"name": "key", "position": -1, "content": ""}, {"name": "lamp", "position": 0, "content": ""}]})",
-         {1, 2}},
+         {2, 3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saved);
@@ -260,6 +261,47 @@ TEST_F(ItemsInventoryTest, AddingOrRemovingNothingWarnsAndChangesNothing) {
     EXPECT_TRUE(inventory.Owned().Empty());
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(Engine::Files::Exists(SavePath(kInventoryFile)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemsInventoryTest, AStoredPositionTheBarCannotShowMovesToTheLowestFreeOneWithAWarning) {
+    // Each unusable value is read without an undefined conversion and replaced; the first of
+    // two items at one position keeps it.
+    WriteInventoryFile(R"({"owned": [
+        {"name": "key", "position": 1e23, "content": "a"},
+        {"name": "lamp", "position": 1, "content": ""},
+        {"name": "rope", "position": 2.5, "content": ""},
+        {"name": "bait", "position": 1, "content": ""},
+        {"name": "coin", "position": 4.0, "content": ""}
+    ]})");
+    auto& inventory = Inventory();
+    EXPECT_EQ(inventory.FindOwned("key")->ItemPosition, 0);
+    EXPECT_EQ(inventory.FindOwned("key")->Content, "a");
+    EXPECT_EQ(inventory.FindOwned("lamp")->ItemPosition, 1);
+    EXPECT_EQ(inventory.FindOwned("rope")->ItemPosition, 2);
+    EXPECT_EQ(inventory.FindOwned("bait")->ItemPosition, 3);
+    EXPECT_EQ(inventory.FindOwned("coin")->ItemPosition, 4) << "a whole number written as 4.0 is kept";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 3u);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "'key'"));
+
+    const std::vector<std::string> unusable = {"-1", "1001", "9223372036854775807", "18446744073709551615",
+                                               "-9223372036854775808", "-1e300", "0.5", "\"0\"", "null", "[0]"};
+    for (const std::string& value : unusable) {
+        SCOPED_TRACE(value);
+        ResetSingletons();
+        log.Clear();
+        WriteInventoryFile(R"({"owned": [{"name": "lamp", "position": 0, "content": ""},
+                                         {"name": "key", "position": )" + value + R"(, "content": ""}]})");
+        EXPECT_EQ(Inventory().FindOwned("key")->ItemPosition, 1);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
+    }
+    ResetSingletons();
+    WriteInventoryFile(R"({"owned": [{"name": "key", "content": ""}, {"name": "lamp", "position": 1000, "content": ""}]})");
+    EXPECT_EQ(Inventory().FindOwned("key")->ItemPosition, 0) << "a missing position too";
+    EXPECT_EQ(Inventory().FindOwned("lamp")->ItemPosition, 1000) << "the bar's last cell is usable";
 }
 
 }  // namespace

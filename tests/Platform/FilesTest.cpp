@@ -87,3 +87,40 @@ TEST(Files, RenameMovesAndReportsAMissingSource) {
     EXPECT_FALSE(Files::Exists(folder.path / "a"));
     EXPECT_FALSE(Files::Rename(folder.path / "a", folder.path / "c"));
 }
+
+TEST(Files, AWriteThatCannotRenameRemovesItsTemporaryFile) {
+    TempFolder folder;
+    Engine::Log::SetEchoToStderr(false);
+    Engine::LogCapture log;
+    // A folder with content where the file should go: the temporary is written, the rename fails.
+    ASSERT_TRUE(Files::WriteAtomic(folder.path / "save.json" / "inside", "x"));
+    EXPECT_FALSE(Files::WriteAtomic(folder.path / "save.json", "new"));
+    EXPECT_TRUE(TemporaryFiles(folder.path).empty());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    Engine::Log::SetEchoToStderr(true);
+}
+
+TEST(Files, StaleTemporariesAreRemovedAnywhereBelowAndNothingElse) {
+    TempFolder folder;
+    const std::vector<std::string> stale = {"settings.json.1f3a.tmp", "Chapter7/HomeStory/inventory.json.0123456789abcdef.tmp"};
+    const std::vector<std::string> kept = {"inventory.json", "notes.tmp", "a.json.xyz.tmp", ".1f3a.tmp",
+                                           "Chapter7/HomeStory/inventory.json.corrupt", "b.json.12345678901234567.tmp"};
+    for (const auto& name : stale) ASSERT_TRUE(Files::WriteAtomic(folder.path / name, "cut"));
+    for (const auto& name : kept) ASSERT_TRUE(Files::WriteAtomic(folder.path / name, "keep"));
+
+    EXPECT_EQ(Files::RemoveStaleTemporaries(folder.path), stale.size());
+    for (const auto& name : stale) EXPECT_FALSE(Files::Exists(folder.path / name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(folder.Read(name), "keep") << name;
+    EXPECT_EQ(Files::RemoveStaleTemporaries(folder.path / "missing"), 0u);
+}
+
+TEST(Files, ReadWithABoundRefusesALargerFile) {
+    TempFolder folder;
+    Engine::Log::SetEchoToStderr(false);
+    Engine::LogCapture log;
+    ASSERT_TRUE(Files::WriteAtomic(folder.path / "big", std::string(100, 'a')));
+    EXPECT_EQ(Files::Read(folder.path / "big", 100)->size(), 100u);
+    EXPECT_FALSE(Files::Read(folder.path / "big", 99).has_value());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "big"));
+    Engine::Log::SetEchoToStderr(true);
+}

@@ -83,3 +83,31 @@ TEST_F(StoredSettingsTest, AnUnreadableFileGivesDefaultsAndIsKeptAside) {
     settings.SetString("Language", "german");
     EXPECT_EQ(Reloaded().GetString("Language"), "german");
 }
+
+TEST_F(StoredSettingsTest, AFileTooDeepOrTooLargeIsKeptAsideAndTheNextWriteIsWhole) {
+    const std::string deep = "{\"Language\": \"german\", \"x\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    const std::string large = "{\"Language\": \"german\", \"x\": \"" + std::string(2 << 20, 'a') + "\"}";
+    for (const std::string& text : {deep, large}) {
+        SCOPED_TRACE(text.size());
+        ASSERT_TRUE(Engine::Files::WriteAtomic(folder.path / "settings.json", text));
+        log.Clear();
+        auto& settings = Reloaded();
+        EXPECT_EQ(settings.GetString("Language", "english"), "english");
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "settings.json"));
+        EXPECT_EQ(folder.Read("settings.json.corrupt").size(), text.size());
+        settings.SetInt("LAST_SEEN_HINT_TIMESTAMP", 5);
+        EXPECT_EQ(Reloaded().GetInt("LAST_SEEN_HINT_TIMESTAMP"), 5);
+    }
+}
+
+TEST_F(StoredSettingsTest, NumbersBeyondTheirTypesRangeReadTheDefault) {
+    ASSERT_TRUE(Engine::Files::WriteAtomic(folder.path / "settings.json",
+                                           R"({"SFXVolume": 1e300, "MusicVolume": -1e39, "Big": 18446744073709551615,
+                                               "Low": -9223372036854775808, "Fine": 0.5})"));
+    auto& settings = Reloaded();
+    EXPECT_FLOAT_EQ(settings.GetFloat("SFXVolume", 0.75f), 0.75f);
+    EXPECT_FLOAT_EQ(settings.GetFloat("MusicVolume", 0.75f), 0.75f);
+    EXPECT_EQ(settings.GetInt("Big", 7), 7);
+    EXPECT_EQ(settings.GetInt("Low", 7), std::numeric_limits<int64_t>::min());
+    EXPECT_FLOAT_EQ(settings.GetFloat("Fine"), 0.5f);
+}

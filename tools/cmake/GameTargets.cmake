@@ -1,3 +1,17 @@
+# Clang 14's function sanitizer cannot compile coroutines ("Cannot represent a difference across
+# sections"), so it is left out for the sources that hold one.
+function(game_coroutine_flags)
+  if(NOT (GAME_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 15))
+    return()
+  endif()
+  foreach(source ${ARGN})
+    file(STRINGS ${source} coroutine REGEX "co_(await|yield|return)" LIMIT_COUNT 1)
+    if(coroutine)
+      set_property(SOURCE ${source} APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize=function)
+    endif()
+  endforeach()
+endfunction()
+
 # Every layer is one static library made of every source under its folders, so that
 # adding a file never needs an edit here.
 set(GAME_ALL_LIBRARIES "" CACHE INTERNAL "")
@@ -9,6 +23,7 @@ function(game_library name)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
+  game_coroutine_flags(${sources})
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PUBLIC GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
@@ -32,6 +47,7 @@ function(game_test_folders root)
     string(REPLACE "/" "_" target ${rel})
     string(REGEX REPLACE "^tests" "test" target ${target})
     file(GLOB sources ${dir}/*.cpp)
+    game_coroutine_flags(${sources})
     add_executable(${target} ${sources})
     # Each area links only the layers it tests, so one area's unfinished code never blocks another's tests.
     if(rel MATCHES "^tests/Platform")
@@ -59,5 +75,19 @@ function(game_benchmarks root)
     get_filename_component(stem ${file} NAME_WE)
     add_executable(bench_${stem} ${file})
     target_link_libraries(bench_${stem} PRIVATE EngineTesting GameStories benchmark::benchmark benchmark::benchmark_main)
+  endforeach()
+endfunction()
+
+# One libFuzzer executable per source under fuzz/ (fuzz/SaveFilesFuzz.cpp -> fuzz_SaveFiles);
+# tools/fuzz.sh runs them on the shipped files.
+function(game_fuzz_targets root)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*Fuzz.cpp)
+  foreach(file ${sources})
+    get_filename_component(stem ${file} NAME_WE)
+    string(REGEX REPLACE "Fuzz$" "" stem ${stem})
+    game_coroutine_flags(${file})
+    add_executable(fuzz_${stem} ${file})
+    target_link_libraries(fuzz_${stem} PRIVATE EngineTesting GameStories)
+    target_link_options(fuzz_${stem} PRIVATE -fsanitize=fuzzer)
   endforeach()
 endfunction()

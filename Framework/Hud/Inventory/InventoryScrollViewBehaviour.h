@@ -31,7 +31,7 @@ struct SelectedItemChangedEventArgs;
 class InventoryScrollViewBehaviour : public Engine::Component {
 public:
     // Positions beyond this (or below 0) come only from an edited save: such items are skipped.
-    static constexpr int MaxItemPosition = 1000;
+    static constexpr int MaxItemPosition = OwnedItem::MaxPosition;
     static constexpr const char* ReplacedItemWarning = "Replaced an existing item at position {0}";
 
     void ComputeSize();

@@ -134,8 +134,9 @@ TEST_F(AnimatorTest, AHandlerThatDestroysItsObjectEndsTheFramesEvents) {
       "transitions": [ { "from": "Idle", "to": "Picking", "when": ["Pick"] } ] })");
     GameObject& door = animator->GetGameObject();
     std::vector<std::string> calls;
+    Receiver* const finishing = receiver;
     receiver->onFinish = [&] {
-        calls = receiver->calls;
+        calls = finishing->calls;
         Destroy(door);
     };
     const Handle<Receiver> alive(receiver);

@@ -4,6 +4,8 @@
 #include "Framework/Debug/CheckpointSetterBehaviour.h"
 #include "Framework/Debug/DebugCanvasBehaviour.h"
 #include "Framework/Debug/DebugReachCheckpointBehaviour.h"
+#include "Framework/Debug/DebugTypes.h"
+#include "Framework/Interaction/InteractionTypes.h"
 #include "Framework/Debug/SteamAchievementManager.h"
 #include "GameController/AchievementProgress/AchievementProgressService.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
@@ -40,7 +42,8 @@ TEST_F(DebugToolsTest, ReportNamesThePlaceShownAndTheBoundServices) {
     auto& text = overlay.AddComponent<Engine::Text>();
     auto& report = overlay.AddComponent<Game::DebugCanvasBehaviour>();
     const std::string unbound =
-        "CurrentRoom: null\nCurrentRoomScene: null\nCheckpointService: null\nPlayerProgressService: null\nEnvironmentStorage: null\n";
+        "CurrentRoom: null\nCurrentRoomScene: null\nCheckpointService: null\nPlayerProgressService: null\nEnvironmentStorage: null\n"
+        "SceneFileErrors: none\n";
     world.Step();
     EXPECT_EQ(text.GetText(), "SceneType: null\n" + unbound);
 
@@ -58,7 +61,8 @@ TEST_F(DebugToolsTest, ReportNamesThePlaceShownAndTheBoundServices) {
               fmt::format("SceneType: RoomScene (TestHudStudy)\nCurrentRoom: HomeStory (3 scenes)\nCurrentRoomScene: TestHudStudy\n"
                           "CheckpointService: \n\t--> 4 defined checkpoints\n\t--> file path = '{0}'\n"
                           "PlayerProgressService: \n\t--> 1 reached checkpoints\n\t--> file path = '{1}'\n"
-                          "EnvironmentStorage: \n\t--> 1 set variables\n\t--> file path = '{2}'\n",
+                          "EnvironmentStorage: \n\t--> 1 set variables\n\t--> file path = '{2}'\n"
+                          "SceneFileErrors: none\n",
                           Controller().CheckpointService()->FileStoragePath(),
                           Controller().PlayerProgressService()->FileStoragePath(),
                           Controller().EnvironmentStorage()->FileStoragePath()));
@@ -134,6 +138,31 @@ TEST_F(DebugToolsTest, OneAchievementManagerIsRegisteredAndLeavesWhenDestroyed) 
     world.Step();
     EXPECT_EQ(achievements.Achiever(), nullptr);
     EXPECT_EQ(Game::SteamAchievementManager::Live(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DebugToolsTest, ReportListsTheSceneFileErrorsThatLeaveAControlDead) {
+    Game::RegisterDebugTypes(Engine::TypeRegistry::Instance());
+    Game::RegisterInteractionTypes(Engine::TypeRegistry::Instance());
+    world.Log().Clear();
+    world.LoadSceneText("BrokenControls", R"({"scene": "BrokenControls", "objects": [
+        {"name": "Key", "components": [
+            {"type": "BasicPickupBehaviour", "fields": {"itemName": "key", "soundManager": {"ref": "nowhere"}}}]},
+        {"name": "Arrow", "components": [{"type": "NoSuchNavigator", "fields": {}}]},
+        {"name": "Overlay", "components": [{"type": "Text"}, {"type": "DebugCanvasBehaviour"}]}
+    ]})");
+    world.Step();
+    const std::string report = world.FindAny("Overlay")->GetComponent<Engine::Text>()->GetText();
+    const auto errorsAt = report.find("SceneFileErrors: 2\n");
+    ASSERT_NE(errorsAt, std::string::npos) << report;
+    const std::string listed = report.substr(errorsAt);
+    EXPECT_NE(listed.find("\t--> Tests/BrokenControls: "), std::string::npos) << listed;
+    EXPECT_NE(listed.find("\"Key\", field \"BasicPickupBehaviour.soundManager\": no object has the id \"nowhere\""), std::string::npos) << listed;
+    EXPECT_NE(listed.find("\"Arrow\", field \"NoSuchNavigator\": unknown component type"), std::string::npos) << listed;
+    EXPECT_EQ(world.Log().Count(Engine::LogLevel::Error), 2u) << "each error is logged once";
 }
 
 }  // namespace

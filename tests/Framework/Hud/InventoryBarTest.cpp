@@ -76,7 +76,7 @@ TEST_F(InventoryBarTest, StartSizesTheCellsFromTheReferenceResolutionAndShowsThe
     EXPECT_EQ(world.Log().Count(Engine::LogLevel::Error), 0u) << "the room interface template loads whole";
 }
 
-TEST_F(InventoryBarTest, BarGrowsForAnyPositionAndSkipsOnlyUnusablePositionsFromAnEditedSave) {
+TEST_F(InventoryBarTest, BarGrowsForAnyPositionAndAnUnusablePositionFromAnEditedSaveTakesTheLowestFreeCell) {
     SaveInventory(R"([{"name": "Key", "position": 0, "content": ""}, {"name": "Coin", "position": 8, "content": ""},
                      {"name": "Lamp", "position": 5000, "content": ""}])");
     EnterScene("TestHudHall");
@@ -86,12 +86,14 @@ TEST_F(InventoryBarTest, BarGrowsForAnyPositionAndSkipsOnlyUnusablePositionsFrom
     EXPECT_EQ(Get<Engine::RectTransform>("Hud/InventoryBar/Content").Height(), 9 * 164 + 8 * 10);
     EXPECT_EQ(Shown(8), "Coin");
     EXPECT_EQ(PictureOf(8), "") << "an item whose picture template is missing shows an empty cell";
-    EXPECT_TRUE(Warned("unusable position 5000"));
+    // Left where it was stored, the lamp would have no cell and could never be used.
+    EXPECT_EQ(Shown(1), "Lamp");
+    EXPECT_TRUE(Warned("it is placed at position 1"));
 
-    // The skipped item's removal and selection touch no cell either.
     Inventory().SetSelectedItem(Owned("Lamp"));
     Inventory().RemoveItem(Item("Lamp"));
     world.Step();
+    EXPECT_EQ(Shown(1), "");
     EXPECT_EQ(Bar().ContainerTotal(), 9u);
     EXPECT_EQ(Shown(0), "Key");
 }
