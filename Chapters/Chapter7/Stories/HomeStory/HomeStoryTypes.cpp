@@ -1,11 +1,30 @@
 #include "Chapters/Chapter7/Stories/HomeStory/HomeStoryTypes.h"
 
+#include "Chapters/Chapter7/Stories/HomeStory/Alchemy/AlchemyLeverBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Alchemy/AlchemyMachineControllerBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Alchemy/BaitDispenserBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Alchemy/BaitHolderBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Alchemy/TapBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Instructions/InstructionsBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Items/BurnerSolvableBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Items/MiroGivePotionBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/OneShots/HoneyTetrisTrapFinal.h"
 #include "Engine/Core/TypeRegistry.h"
 
 namespace Game {
 
 void RegisterHomeStoryTypes() {
-    [[maybe_unused]] auto& registry = Engine::TypeRegistry::Instance();
+    auto& registry = Engine::TypeRegistry::Instance();
+    BurnerSolvableBehaviour::RegisterType(registry);
+    MiroGivePotionBehaviour::RegisterType(registry);
+    InstructionsBehaviour::RegisterType(registry);
+    HoneyTetrisTrapFinal::RegisterType(registry);
+    AlchemyPressBehaviour::RegisterType(registry);
+    AlchemyLeverBehaviour::RegisterType(registry);
+    TapBehaviour::RegisterType(registry);
+    BaitHolderBehaviour::RegisterType(registry);
+    BaitDispenserBehaviour::RegisterType(registry);
+    AlchemyMachineControllerBehaviour::RegisterType(registry);
 }
 
 }  // namespace Game
