@@ -5,6 +5,10 @@
 #include "Chapters/Chapter7/Stories/HomeStory/Alchemy/BaitDispenserBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Alchemy/BaitHolderBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Alchemy/TapBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Frog/HomeFrogBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Frog/HomeFrogCheckpoint.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Frog/HomeFrogRootBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Frog/HomeLilyPadBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Instructions/InstructionsBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Items/BurnerSolvableBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Items/MiroGivePotionBehaviour.h"
@@ -25,6 +29,11 @@ void RegisterHomeStoryTypes() {
     BaitHolderBehaviour::RegisterType(registry);
     BaitDispenserBehaviour::RegisterType(registry);
     AlchemyMachineControllerBehaviour::RegisterType(registry);
+    HomeLilyPadBehaviour::RegisterType(registry);
+    HomeFrogResetBehaviour::RegisterType(registry);
+    HomeFrogBehaviour::RegisterType(registry);
+    HomeFrogRootBehaviour::RegisterType(registry);
+    HomeFrogCheckpoint::RegisterType(registry);
 }
 
 }  // namespace Game
