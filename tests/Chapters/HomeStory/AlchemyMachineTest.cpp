@@ -119,8 +119,8 @@ TEST_F(AlchemyMachineTest, TheBaitTakesTheMixtureAsItsCodeAndTheDispenserGivesOn
     EXPECT_EQ(Component<Game::BaitHolderBehaviour>("BaitHolder").State(), Game::HolderState::HAS_INFUSED_BAIT);
 
     // The holder keeps its bait across visits.
-    Reenter("HomeKitchen");
-    Reenter("HomeKitchenAlchemy");
+    MoveTo("Kitchen");
+    MoveTo("KitchenAlchemy");
     EXPECT_EQ(Component<Game::BaitHolderBehaviour>("BaitHolder").State(), Game::HolderState::HAS_INFUSED_BAIT);
     Tap("BaitHolder");
     world.StepSeconds(1);

@@ -19,6 +19,7 @@
 #include "GameController/Items/ItemDefinitionService.h"
 #include "GameController/PlayerProgress/PlayerProgressProviders.h"
 #include "GameController/PlayerProgress/PlayerProgressService.h"
+#include "GameController/Rooms/Room.h"
 #include "GameController/Rooms/RoomScene.h"
 
 #include <gtest/gtest.h>
@@ -78,10 +79,15 @@ protected:
         world.Step();
         world.StepSeconds(0.6);
     }
-    // Leaves the scene for another one and lets it settle.
-    void Reenter(const std::string& engineScene) {
-        Engine::World::Current().LoadScene(engineScene);
-        world.Step(2);
+    // Goes to another room scene of the story, as an arrow would, and lets it settle.
+    void MoveTo(const std::string& roomScene) {
+        auto& controller = Game::GameController::Instance();
+        auto* room = controller.CurrentRoom();
+        ASSERT_NE(room, nullptr);
+        auto scene = room->FindSceneByName(roomScene);
+        ASSERT_NE(scene, nullptr) << roomScene;
+        controller.SetCurrentScene(scene);
+        ASSERT_TRUE(StepUntil([&] { return Engine::World::Current().ActiveSceneName() == scene->SceneName(); }));
         world.StepSeconds(0.6);
     }
 

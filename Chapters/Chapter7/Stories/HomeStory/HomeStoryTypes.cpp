@@ -12,6 +12,10 @@
 #include "Chapters/Chapter7/Stories/HomeStory/Instructions/InstructionsBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Items/BurnerSolvableBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Items/MiroGivePotionBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Mosquito/HomeFrogEatsMosquito.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Mosquito/HomeMosquitoCheckpoint.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Mosquito/HomeMosquitoMovement.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Mosquito/HomeMosquitoOverview.h"
 #include "Chapters/Chapter7/Stories/HomeStory/OneShots/HoneyTetrisTrapFinal.h"
 #include "Engine/Core/TypeRegistry.h"
 
@@ -34,6 +38,10 @@ void RegisterHomeStoryTypes() {
     HomeFrogBehaviour::RegisterType(registry);
     HomeFrogRootBehaviour::RegisterType(registry);
     HomeFrogCheckpoint::RegisterType(registry);
+    HomeMosquitoMovement::RegisterType(registry);
+    HomeMosquitoCheckpoint::RegisterType(registry);
+    HomeFrogEatsMosquito::RegisterType(registry);
+    HomeMosquitoOverview::RegisterType(registry);
 }
 
 }  // namespace Game
