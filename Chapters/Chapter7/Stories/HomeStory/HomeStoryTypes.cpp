@@ -5,6 +5,9 @@
 #include "Chapters/Chapter7/Stories/HomeStory/Alchemy/BaitDispenserBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Alchemy/BaitHolderBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Alchemy/TapBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Fishing/FishBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Fishing/FishingLineBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Fishing/FishingRodBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Frog/HomeFrogBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Frog/HomeFrogCheckpoint.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Frog/HomeFrogRootBehaviour.h"
@@ -42,6 +45,10 @@ void RegisterHomeStoryTypes() {
     HomeMosquitoCheckpoint::RegisterType(registry);
     HomeFrogEatsMosquito::RegisterType(registry);
     HomeMosquitoOverview::RegisterType(registry);
+    FishBehaviour::RegisterType(registry);
+    FishingLineBehaviour::RegisterType(registry);
+    FishingClickSpotBehaviour::RegisterType(registry);
+    FishingRodBehaviour::RegisterType(registry);
 }
 
 }  // namespace Game
