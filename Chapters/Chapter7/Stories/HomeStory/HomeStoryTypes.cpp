@@ -12,6 +12,10 @@
 #include "Chapters/Chapter7/Stories/HomeStory/Frog/HomeFrogCheckpoint.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Frog/HomeFrogRootBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Frog/HomeLilyPadBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Honey/HomeTetrisHoneyAnimation.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Honey/HomeTetrisHoneyRoot.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Honey/HomeTetrisHoneyShape.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Honey/HomeTetrisReset.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Instructions/InstructionsBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Items/BurnerSolvableBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Items/MiroGivePotionBehaviour.h"
@@ -49,6 +53,11 @@ void RegisterHomeStoryTypes() {
     FishingLineBehaviour::RegisterType(registry);
     FishingClickSpotBehaviour::RegisterType(registry);
     FishingRodBehaviour::RegisterType(registry);
+    HomeTetrisHoneyShape::RegisterType(registry);
+    HomeTetrisHoneyRoot::RegisterType(registry);
+    HomeTetrisReset::RegisterType(registry);
+    HomeTetrisHoneyAnimation::RegisterType(registry);
+    HomeTetrisHoneyCheckpoint::RegisterType(registry);
 }
 
 }  // namespace Game
