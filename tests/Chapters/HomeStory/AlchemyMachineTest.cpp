@@ -1,6 +1,7 @@
 #include "Chapters/Chapter7/Stories/HomeStory/Alchemy/AlchemyLeverBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Alchemy/AlchemyMachineControllerBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Alchemy/BaitHolderBehaviour.h"
+#include "Engine/Platform/Resources.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "HomeRoomTestSupport.h"
@@ -137,6 +138,44 @@ TEST_F(AlchemyMachineTest, TheDispenserRefusesWhileTheRodHoldsABait) {
     Tap("BaitDispenser");
     world.StepSeconds(1);
     EXPECT_FALSE(Inventory().HasItem("EmptyBait"));
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped machine with one of its scene values changed.
+class AlchemyMachineSetUpTest : public AlchemyMachineTest {
+protected:
+    void EnterChanged(const std::string& from, const std::string& to) {
+        auto text = Engine::Resources::LoadText("Scenes/Home/HomeKitchenAlchemy");
+        ASSERT_TRUE(text.has_value());
+        const auto at = text->find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text->replace(at, from.size(), to);
+        world.SetResource("Scenes/Home/HomeKitchenAlchemy", *text);
+        Seed({"MatchesPickedUp", "BurnerLit", "HoneySolved"});
+        Enter("HomeKitchenAlchemy");
+    }
+};
+
+TEST_F(AlchemyMachineSetUpTest, AMachineAllowingNoDropsPoursNothing) {
+    ASSERT_NO_FATAL_FAILURE(EnterChanged("\"colorIncrements\": 3", "\"colorIncrements\": 0"));
+    Pour("RedTap", 2);
+    EXPECT_EQ(Machine().ColorValues()[0], 0);
+    EXPECT_NEAR(Machine().Height(), 0.0f, 1e-5);
+    EXPECT_TRUE(LoggedNothingBad());
+}
+
+TEST_F(AlchemyMachineSetUpTest, ATapBeyondTheThreeColoursIsIgnoredWithAWarning) {
+    // The red tap listed fourth: it has no colour of its own.
+    ASSERT_NO_FATAL_FAILURE(EnterChanged("\"taps\": [", "\"taps\": [{\"ref\": \"tap1:TapBehaviour\"}, {\"ref\": \"tap2:TapBehaviour\"}, "
+                                                      "{\"ref\": \"tap1:TapBehaviour\"},"));
+    Pour("RedTap", 1);
+    EXPECT_TRUE(Warned(AlchemyMachineControllerBehaviour::UnknownTapWarning));
+    EXPECT_EQ(Machine().ColorValues(), (std::array<int, 3>{0, 0, 0}));
+    Pour("GreenTap", 1);
+    EXPECT_EQ(Machine().ColorValues()[0], 1) << "the green tap now pours the first colour";
 }
 
 }  // namespace
