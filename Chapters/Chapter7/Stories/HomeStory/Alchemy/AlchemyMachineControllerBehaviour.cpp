@@ -4,7 +4,7 @@
 #include "Chapters/Chapter7/Stories/HomeStory/Alchemy/BaitHolderBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Alchemy/BaitNames.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Alchemy/TapBehaviour.h"
-#include "Chapters/Chapter7/Stories/HomeStory/OneShots/HomeRevealOnce.h"
+#include "Chapters/Chapter7/Stories/HomeStory/HomeStoryActions.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Platform/Clock.h"
@@ -32,7 +32,6 @@ float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
 void AlchemyMachineControllerBehaviour::OnStart() {
     auto& controller = GameController::Instance();
-    checkpointService = controller.CheckpointService();
     playerProgressService = controller.PlayerProgressService();
     environment = controller.EnvironmentStorage();
     animator = RequireAnimator(*this);
@@ -158,9 +157,7 @@ void AlchemyMachineControllerBehaviour::StartSecondaryPhase() {
 
 void AlchemyMachineControllerBehaviour::FinishCreatePotion() {
     if (potionSuccess && playerProgressService && !playerProgressService->HasReached(potionCreatedCheckpoint)) {
-        if (const auto* checkpoint = FindCheckpoint(checkpointService, potionCreatedCheckpoint, *this)) {
-            playerProgressService->ReachCheckpoint(checkpoint);
-        }
+        ReachStoryCheckpoint(potionCreatedCheckpoint, *this);
     }
     ResetMachine();
     isWorking = false;

@@ -24,7 +24,6 @@ namespace Game {
 class AlchemyLeverBehaviour;
 class AlchemyPressBehaviour;
 class BaitHolderBehaviour;
-class CheckpointService;
 class EnvironmentStorage;
 class PlayerProgressService;
 class SoundManager;
@@ -89,7 +88,6 @@ private:
     Engine::Sequence Pour(int color);
     Engine::Sequence DrainLiquid();
 
-    CheckpointService* checkpointService = nullptr;
     PlayerProgressService* playerProgressService = nullptr;
     EnvironmentStorage* environment = nullptr;
     Engine::Handle<Engine::Animator> animator;

@@ -1,7 +1,7 @@
 #include "Chapters/Chapter7/Stories/HomeStory/Alchemy/BaitDispenserBehaviour.h"
 
 #include "Chapters/Chapter7/Stories/HomeStory/Alchemy/BaitNames.h"
-#include "Chapters/Chapter7/Stories/HomeStory/OneShots/HomeRevealOnce.h"
+#include "Chapters/Chapter7/Stories/HomeStory/HomeStoryActions.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Framework/Audio/SoundManager.h"

@@ -1,6 +1,6 @@
 #include "Chapters/Chapter7/Stories/HomeStory/Alchemy/BaitHolderBehaviour.h"
 
-#include "Chapters/Chapter7/Stories/HomeStory/OneShots/HomeRevealOnce.h"
+#include "Chapters/Chapter7/Stories/HomeStory/HomeStoryActions.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Render/SpriteRenderer.h"

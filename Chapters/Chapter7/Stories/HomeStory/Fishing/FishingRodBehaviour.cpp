@@ -2,8 +2,7 @@
 
 #include "Chapters/Chapter7/Stories/HomeStory/Fishing/FishBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Fishing/FishingLineBehaviour.h"
-#include "Chapters/Chapter7/Stories/HomeStory/HomeRoomScenes.h"
-#include "Chapters/Chapter7/Stories/HomeStory/OneShots/HomeRevealOnce.h"
+#include "Chapters/Chapter7/Stories/HomeStory/HomeStoryActions.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Template.h"
@@ -217,9 +216,7 @@ void FishingRodBehaviour::JudgeFish() {
             ThrowFish();
             return;
         }
-        if (const auto* checkpoint = FindCheckpoint(controller.CheckpointService(), checkpointName, *this)) {
-            progress->ReachCheckpoint(checkpoint);
-        }
+        ReachStoryCheckpoint(checkpointName, *this);
     }
     ShowRoomScene(closeupSceneName, *this);
 }

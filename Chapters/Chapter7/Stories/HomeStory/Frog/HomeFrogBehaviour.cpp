@@ -1,7 +1,7 @@
 #include "Chapters/Chapter7/Stories/HomeStory/Frog/HomeFrogBehaviour.h"
 
 #include "Chapters/Chapter7/Stories/HomeStory/Frog/HomeLilyPadBehaviour.h"
-#include "Chapters/Chapter7/Stories/HomeStory/OneShots/HomeRevealOnce.h"
+#include "Chapters/Chapter7/Stories/HomeStory/HomeStoryActions.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Quaternion.h"
 #include "Engine/Core/Transform.h"

@@ -1,12 +1,10 @@
 #include "Chapters/Chapter7/Stories/HomeStory/Frog/HomeFrogCheckpoint.h"
 
 #include "Chapters/Chapter7/Stories/HomeStory/Frog/HomeFrogRootBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/HomeStoryActions.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Platform/Log.h"
-#include "Framework/Interaction/StoryLookups.h"
-#include "GameController/GameController.h"
-#include "GameController/PlayerProgress/PlayerProgressService.h"
 
 namespace Game {
 
@@ -17,12 +15,8 @@ void HomeFrogCheckpoint::BufferedOnStart() {
                              GetGameObject().Name());
         return;
     }
-    finished = root->Finished.Subscribe([this](void*, const Engine::EventArgs&) {
-        auto& controller = GameController::Instance();
-        auto* progress = controller.PlayerProgressService();
-        const auto* checkpoint = FindCheckpoint(controller.CheckpointService(), checkpointName, *this);
-        if (progress && checkpoint) progress->ReachCheckpoint(checkpoint);
-    });
+    finished = root->Finished.Subscribe(
+        [this](void*, const Engine::EventArgs&) { ReachStoryCheckpoint(checkpointName, *this); });
 }
 
 void HomeFrogCheckpoint::RegisterType(Engine::TypeRegistry& registry) {

@@ -2,15 +2,13 @@
 
 #include "Chapters/Chapter7/Stories/HomeStory/Honey/HomeTetrisHoneyRoot.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Honey/HomeTetrisReset.h"
-#include "Chapters/Chapter7/Stories/HomeStory/OneShots/HomeRevealOnce.h"
+#include "Chapters/Chapter7/Stories/HomeStory/HomeStoryActions.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Platform/Log.h"
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
-#include "GameController/GameController.h"
-#include "GameController/PlayerProgress/PlayerProgressService.h"
 
 namespace Game {
 
@@ -83,11 +81,7 @@ void HomeTetrisHoneyAnimation::RegisterType(Engine::TypeRegistry& registry) {
         .Method("PlayBtnResetSound", &HomeTetrisHoneyAnimation::PlayBtnResetSound);
 }
 
-void HomeTetrisHoneyCheckpoint::ReachCheckpoint() {
-    auto& controller = GameController::Instance();
-    const auto* found = FindCheckpoint(controller.CheckpointService(), checkpointName, *this);
-    if (found && controller.PlayerProgressService()) controller.PlayerProgressService()->ReachCheckpoint(found);
-}
+void HomeTetrisHoneyCheckpoint::ReachCheckpoint() { ReachStoryCheckpoint(checkpointName, *this); }
 
 void HomeTetrisHoneyCheckpoint::RegisterType(Engine::TypeRegistry& registry) {
     registry.Register<HomeTetrisHoneyCheckpoint>("HomeTetrisHoneyCheckpoint")

@@ -2,7 +2,7 @@
 
 #include "Chapters/Chapter7/Stories/HomeStory/Honey/HomeTetrisHoneyShape.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Honey/HomeTetrisReset.h"
-#include "Chapters/Chapter7/Stories/HomeStory/OneShots/HomeRevealOnce.h"
+#include "Chapters/Chapter7/Stories/HomeStory/HomeStoryActions.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Quaternion.h"
 #include "Engine/Core/Template.h"

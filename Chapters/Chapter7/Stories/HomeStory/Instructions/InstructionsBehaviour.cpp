@@ -1,6 +1,6 @@
 #include "Chapters/Chapter7/Stories/HomeStory/Instructions/InstructionsBehaviour.h"
 
-#include "Chapters/Chapter7/Stories/HomeStory/OneShots/HomeRevealOnce.h"
+#include "Chapters/Chapter7/Stories/HomeStory/HomeStoryActions.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Framework/Audio/SoundManager.h"
 #include "Engine/Platform/Clock.h"

@@ -1,7 +1,6 @@
 #include "Chapters/Chapter7/Stories/HomeStory/Items/MiroGivePotionBehaviour.h"
 
-#include "Chapters/Chapter7/Stories/HomeStory/HomeRoomScenes.h"
-#include "Chapters/Chapter7/Stories/HomeStory/OneShots/HomeRevealOnce.h"
+#include "Chapters/Chapter7/Stories/HomeStory/HomeStoryActions.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Framework/Audio/SoundManager.h"

@@ -2,7 +2,7 @@
 
 #include "Chapters/Chapter7/Stories/HomeStory/Mosquito/HomeMosquitoCheckpoint.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Mosquito/HomeMosquitoMovement.h"
-#include "Chapters/Chapter7/Stories/HomeStory/OneShots/HomeRevealOnce.h"
+#include "Chapters/Chapter7/Stories/HomeStory/HomeStoryActions.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeRegistry.h"

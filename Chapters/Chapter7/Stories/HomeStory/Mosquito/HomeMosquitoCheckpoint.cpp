@@ -1,9 +1,8 @@
 #include "Chapters/Chapter7/Stories/HomeStory/Mosquito/HomeMosquitoCheckpoint.h"
 
-#include "Chapters/Chapter7/Stories/HomeStory/HomeRoomScenes.h"
+#include "Chapters/Chapter7/Stories/HomeStory/HomeStoryActions.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Mosquito/HomeFrogEatsMosquito.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Mosquito/HomeMosquitoMovement.h"
-#include "Chapters/Chapter7/Stories/HomeStory/OneShots/HomeRevealOnce.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Core/World.h"
@@ -21,12 +20,6 @@ namespace Game {
 bool HomeMosquitoCheckpoint::Reached(const std::string& checkpointName) const {
     auto* progress = GameController::Instance().PlayerProgressService();
     return progress && progress->HasReached(checkpointName);
-}
-
-void HomeMosquitoCheckpoint::Reach(const std::string& checkpointName) {
-    auto& controller = GameController::Instance();
-    const auto* checkpoint = FindCheckpoint(controller.CheckpointService(), checkpointName, *this);
-    if (checkpoint && controller.PlayerProgressService()) controller.PlayerProgressService()->ReachCheckpoint(checkpoint);
 }
 
 void HomeMosquitoCheckpoint::OnStart() {
@@ -59,7 +52,7 @@ void HomeMosquitoCheckpoint::OnBuzzed(HomeMosquitoMovement& mosquito) {
         }
         if (selected->Name != itemName) return;
         inventory->RemoveItem(selected);
-        Reach(checkpointNameFrog);
+        ReachStoryCheckpoint(checkpointNameFrog, *this);
         return;
     }
     if (frogs.front()->IsAnimating()) return;
@@ -76,7 +69,7 @@ void HomeMosquitoCheckpoint::ReachMosquitosCheckpoint() {
         const auto* mosquito = handle.Get();
         if (mosquito && (!environment || !environment->Get(mosquito->EnvKey()).has_value())) return;
     }
-    Reach(checkpointNameMosquito);
+    ReachStoryCheckpoint(checkpointNameMosquito, *this);
     ShowRoomScene(sceneName, *this);
 }
 

@@ -49,7 +49,6 @@ public:
 private:
     void OnBuzzed(HomeMosquitoMovement& mosquito);
     bool Reached(const std::string& checkpointName) const;
-    void Reach(const std::string& checkpointName);
 
     Engine::SubscriptionBag subscriptions;
 };

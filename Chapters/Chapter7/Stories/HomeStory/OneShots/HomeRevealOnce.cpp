@@ -1,7 +1,6 @@
 #include "Chapters/Chapter7/Stories/HomeStory/OneShots/HomeRevealOnce.h"
 
 #include "Engine/Animation/Animator.h"
-#include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
 #include "GameController/GameController.h"
@@ -23,10 +22,6 @@ void HomeRevealOnce::SetUp(const Engine::Component& owner) {
 
 void HomeRevealOnce::Finish() {
     if (transaction.IsOpen()) transaction.Finish();
-}
-
-void PlayIfSet(SoundManager* sound) {
-    if (sound) sound->PlaySound();
 }
 
 }  // namespace Game

@@ -10,8 +10,6 @@ class Component;
 
 namespace Game {
 
-class SoundManager;
-
 // The run-once memory of a reveal animation: the first set-up plays it (the key is stored as it
 // starts, so leaving mid-way still counts), every later one shows its resting state.
 class HomeRevealOnce {
@@ -36,8 +34,5 @@ private:
     std::string restTrigger;
     HeldAnimationTransaction transaction;
 };
-
-// Plays an optional sound component.
-void PlayIfSet(SoundManager* sound);
 
 }  // namespace Game

@@ -1,5 +1,7 @@
 #include "Chapters/Chapter7/Stories/HomeStory/OneShots/HoneyTetrisTrapFinal.h"
 
+#include "Chapters/Chapter7/Stories/HomeStory/HomeStoryActions.h"
+
 #include "Engine/Core/TypeRegistry.h"
 #include "Framework/Audio/SoundManager.h"
 

@@ -1,9 +1,12 @@
-#include "Chapters/Chapter7/Stories/HomeStory/HomeRoomScenes.h"
+#include "Chapters/Chapter7/Stories/HomeStory/HomeStoryActions.h"
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Platform/Log.h"
+#include "Framework/Audio/SoundManager.h"
+#include "Framework/Interaction/StoryLookups.h"
 #include "GameController/GameController.h"
+#include "GameController/PlayerProgress/PlayerProgressService.h"
 #include "GameController/Rooms/Room.h"
 #include "GameController/Rooms/RoomScene.h"
 
@@ -19,6 +22,16 @@ void ShowRoomScene(const std::string& roomSceneName, const Engine::Component& ow
         return;
     }
     controller.SetCurrentScene(scene);
+}
+
+void ReachStoryCheckpoint(const std::string& checkpointName, const Engine::Component& owner) {
+    auto& controller = GameController::Instance();
+    const auto* checkpoint = FindCheckpoint(controller.CheckpointService(), checkpointName, owner);
+    if (checkpoint && controller.PlayerProgressService()) controller.PlayerProgressService()->ReachCheckpoint(checkpoint);
+}
+
+void PlayIfSet(SoundManager* sound) {
+    if (sound) sound->PlaySound();
 }
 
 }  // namespace Game
