@@ -113,6 +113,7 @@ protected:
     }
 
     void Tap(const std::string& path) { ASSERT_TRUE(pointer.Tap(path)) << path; }
+    void TapUi(const std::string& path) { ASSERT_TRUE(pointer.TapUi(path)) << path; }
     // Selects an owned item by tapping its place in the inventory bar.
     void Select(const std::string& item) {
         Engine::GameObject* picture = Find("PictureHolder/" + item);
