@@ -95,29 +95,36 @@ TEST_F(HoneyShapesTest, HoneyPiledToTheLoseRowClearsTheBoardAndTheResetButtonWai
     EXPECT_FALSE(Reached("HoneySolved"));
 }
 
-// A board set up with more weights than shapes: the draws of the extra weights take the first shape.
-TEST(HoneyWeightsTest, AWeightWithoutATemplateUsesTheFirstShapeWithAWarning) {
-    Engine::Paths::SetResourceRoot(GAME_SOURCE_DIR);
-    Game::ProviderRegistry::ResetAll();
-    Game::RegisterGameTypes();
-    Engine::Testing::TestWorld world;
-    auto text = Engine::Resources::LoadText("Scenes/Home/KitchenHoney/Game");
-    ASSERT_TRUE(text.has_value());
-    const std::string shares = "\"shapeShares\": [";
-    auto at = text->find(shares);
-    ASSERT_NE(at, std::string::npos);
-    text->insert(at + shares.size(), "1, 1, 1, 50,");  // seven weights for three shapes, the heaviest without one
-    world.SetResource("Scenes/Home/KitchenHoney/Game", *text);
-    Engine::Random::Seed(3);
-    world.LoadScene("HomeKitchenHoney");
-    world.StepSeconds(1);
-    EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Warning, "Shape shares count is not equal to shapes length: 7 ? 3"));
-    EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Warning, "has no shape template; the first shape is used."));
-    auto* board = world.FindAny("HoneySpot/HoneyGame/Board")->GetComponent<HomeTetrisHoneyRoot>();
-    ASSERT_EQ(board->InstantiatedShapes().size(), 1u);
-    EXPECT_TRUE(board->InstantiatedShapes().front().Get() != nullptr);
-    Engine::World::Reset();
-    Game::ProviderRegistry::ResetAll();
+// The shipped board with one of its scene values changed.
+class HoneySetUpTest : public HomeRoomTest {
+protected:
+    void EnterChanged(const std::string& from, const std::string& to) {
+        auto text = Engine::Resources::LoadText("Scenes/Home/KitchenHoney/Game");
+        ASSERT_TRUE(text.has_value());
+        const auto at = text->find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text->replace(at, from.size(), to);
+        world.SetResource("Scenes/Home/KitchenHoney/Game", *text);
+        Engine::Random::Seed(3);
+        Enter("HomeKitchenHoney");
+    }
+    HomeTetrisHoneyRoot& Root() { return Component<HomeTetrisHoneyRoot>("HoneySpot/HoneyGame/Board"); }
+};
+
+// More weights than shapes: the draws of the extra weights take the first shape.
+TEST_F(HoneySetUpTest, AWeightWithoutATemplateUsesTheFirstShapeWithAWarning) {
+    // Seven weights for three shapes, the heaviest without one.
+    ASSERT_NO_FATAL_FAILURE(EnterChanged("\"shapeShares\": [", "\"shapeShares\": [1, 1, 1, 50,"));
+    EXPECT_TRUE(Warned("Shape shares count is not equal to shapes length: 7 ? 3"));
+    EXPECT_TRUE(Warned("has no shape template; the first shape is used."));
+    ASSERT_EQ(Root().InstantiatedShapes().size(), 1u);
+    EXPECT_NE(Root().InstantiatedShapes().front().Get(), nullptr);
+}
+
+TEST_F(HoneySetUpTest, ALoseRowOffTheBoardIsWarnedAboutAndNeverLoses) {
+    ASSERT_NO_FATAL_FAILURE(EnterChanged("\"loseThreshold\": 10", "\"loseThreshold\": 40"));
+    EXPECT_TRUE(Warned("is off the board; the honey can never pile up to it."));
+    EXPECT_FALSE(Root().Grid().RowOccupied(40));
 }
 
 TEST(HoneyBoardTest, EveryAccessOutsideTheBoardIsEmptyAndRefused) {

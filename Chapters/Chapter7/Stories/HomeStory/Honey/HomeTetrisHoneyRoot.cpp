@@ -26,6 +26,15 @@ void HomeTetrisHoneyRoot::OnCreate() {
         sharesInterval.push_back(sharesInterval.back() + (total != 0 ? shapeShares[i] / total : 0));
     }
     sharesInterval.push_back(1);
+    // Parts of the board set up outside it are left out, each once, here.
+    if (2 * FloorCells() - 1 >= grid.Width()) {
+        Engine::Log::Warning("The honey floor of '{0}' has {1} cells; only {2} fit on the board.", GetGameObject().Name(),
+                             FloorCells(), (grid.Width() + 1) / 2);
+    }
+    if (loseThreshold < 0 || loseThreshold >= grid.Height()) {
+        Engine::Log::Warning("The lose half-row {0} of '{1}' is off the board; the honey can never pile up to it.",
+                             loseThreshold, GetGameObject().Name());
+    }
     grid.Refill(FloorCells(), &GetGameObject());
 }
 

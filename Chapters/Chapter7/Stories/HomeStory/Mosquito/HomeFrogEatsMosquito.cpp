@@ -8,6 +8,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Clock.h"
+#include "Engine/Platform/Log.h"
 #include "Engine/Render/LineRenderer.h"
 #include "Framework/Audio/SoundManager.h"
 
@@ -22,7 +23,10 @@ float Fraction(float elapsed, float time) { return time > 0 ? elapsed / time : 1
 void HomeFrogEatsMosquito::OnStart() {
     const auto controllers = Engine::World::Current().FindObjectsOfType<HomeMosquitoCheckpoint>();
     tongue = GetComponent<Engine::LineRenderer>();
-    if (controllers.empty()) return;
+    if (controllers.empty()) {
+        Engine::Log::Warning("The frog '{0}' finds no mosquito hunt in its scene; it stays still.", GetGameObject().Name());
+        return;
+    }
     pressed = controllers.front()->Pressed.Subscribe([this](void*, const MosquitoEventArgs& args) {
         if (isAnimating || !args.Mosquito) return;
         StartSequence(Eat(Engine::Handle<HomeMosquitoMovement>(args.Mosquito)));
