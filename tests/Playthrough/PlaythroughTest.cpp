@@ -11,10 +11,13 @@
 #include "Engine/UI/Text.h"
 #include "Framework/ChapterSelection/PictureNavigatorCameraBehaviour.h"
 #include "GameController/ChapterProgress/ChapterProgressService.h"
+#include "GameController/Checkpoints/CheckpointProviders.h"
+#include "GameController/Checkpoints/CheckpointService.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
 #include "GameController/GameController.h"
 #include "GameController/Generics/ProviderRegistry.h"
 #include "GameController/Inventory/InventoryService.h"
+#include "GameController/PlayerProgress/PlayerProgressProviders.h"
 #include "GameController/PlayerProgress/PlayerProgressService.h"
 #include "GameController/Rooms/RoomScene.h"
 
@@ -27,7 +30,18 @@
 
 namespace {
 
-class PlaythroughTest : public ShippedGameTest {};
+class PlaythroughTest : public ShippedGameTest {
+protected:
+    // A save of a player who has come as far as the chest key: every checkpoint before the last three.
+    static void SeedSaveBeforeTheChestKey() {
+        auto* checkpoints = Game::CheckpointServiceProvider::Instance().GetInstance(Home, HomeStory);
+        auto* progress = Game::PlayerProgressServiceProvider::Instance().GetInstance(Home, HomeStory);
+        for (const auto& [name, checkpoint] : checkpoints->Checkpoints()) {
+            if (name == "PICKED_UP_CHEST_KEY") break;
+            progress->ReachCheckpoint(&checkpoint);
+        }
+    }
+};
 
 TEST_F(PlaythroughTest, HomeStoryFromTheSplashToItsEndThenAgainAfterARestartThenReset) {
     StartGame();
@@ -41,20 +55,27 @@ TEST_F(PlaythroughTest, HomeStoryFromTheSplashToItsEndThenAgainAfterARestartThen
     TapUi("Chapter7/CloseUp/Play");
     ASSERT_TRUE(Reaches("HomeLivingRoom")) << ActiveScene();
     EXPECT_EQ(Controller().CurrentRoomScene()->Name(), "LivingRoom");
-    EXPECT_EQ(TextOf("SleepingCatSpot/Cat/Label/Text"), "Sleeping cat");
     EXPECT_EQ(Controller().EnvironmentStorage()->Get("LIVING_ROOM_CURTAINS", ""), "DONE");  // the one-shot has played
     EXPECT_NE(Find("Hud/HintButton"), nullptr);
     EXPECT_NE(Find("Story Panel"), nullptr);
 
-    TapUi("RightArrow");
-    ASSERT_TRUE(Reaches("HomeKitchen")) << ActiveScene();
-    TapObject("Cupboard");
-    ASSERT_TRUE(Reaches("HomeKitchenCupboard")) << ActiveScene();
+    // The puzzles on the way are played by their own tests: this run goes on from a save made
+    // just before the chest key, and enters the story again where that save resumes.
+    TapUi("SettingsButton");
+    world.StepSeconds(0.5);
+    TapUi("BookItem");
+    ASSERT_TRUE(Reaches("PictureNavigatorScene")) << ActiveScene();
+    SeedSaveBeforeTheChestKey();
+    ASSERT_NO_FATAL_FAILURE(ZoomIntoHome());
+    TapUi("Chapter7/CloseUp/Play");
+    ASSERT_TRUE(Reaches("HomeWorkshop")) << ActiveScene();
+    TapObject("WoodBoard");
+    ASSERT_TRUE(Reaches("HomeWorkshopWood")) << ActiveScene();
 
     // The hint of this scene, with its picture.
     TapUi("HintButton");
     ASSERT_NE(Find("Hud/HintContainer/HintPopUp"), nullptr);
-    EXPECT_EQ(TextOf("Hud/HintContainer/HintPopUp/Panel/Text"), "Something shiny is hidden in the kitchen cupboard.");
+    EXPECT_EQ(TextOf("Hud/HintContainer/HintPopUp/Panel/Text"), "Something shiny is hidden under the wooden switch.");
     EXPECT_NE(Find("Hud/HintContainer/HintPopUp/Panel/PictureFrame"), nullptr);
     world.StepSeconds(0.6);
     TapUi("Hud/HintContainer/HintPopUp/Panel/CloseButton");
@@ -65,17 +86,16 @@ TEST_F(PlaythroughTest, HomeStoryFromTheSplashToItsEndThenAgainAfterARestartThen
     ASSERT_TRUE(StepUntil([] { return Reached("PICKED_UP_CHEST_KEY"); }));
     world.Step();
     EXPECT_TRUE(Controller().InventoryService()->HasItem("ChestKey"));
-    EXPECT_NE(Find("KeySpot/CupboardEmpty"), nullptr);
+    EXPECT_NE(Find("KeySpot/WoodEmpty"), nullptr);
     EXPECT_NE(Find("Hud/InventoryBar/Content/ItemContainer/PictureHolder/ChestKey"), nullptr);
 
     TapUi("BottomArrow");
-    ASSERT_TRUE(Reaches("HomeKitchen")) << ActiveScene();
-    TapUi("LeftArrow");
-    ASSERT_TRUE(Reaches("HomeLivingRoom")) << ActiveScene();
-    TapUi("LeftArrow");
+    ASSERT_TRUE(Reaches("HomeWorkshop")) << ActiveScene();
+    TapUi("RightArrow");
     ASSERT_TRUE(Reaches("HomeHallway")) << ActiveScene();
     TapObject("Chest");
     ASSERT_TRUE(Reaches("HomeHallwayChest")) << ActiveScene();
+    EXPECT_NE(Find("AwakeMiroSpot/Miro"), nullptr);
 
     // The key, selected in the bar, opens the chest.
     TapUi("Hud/InventoryBar/Content/ItemContainer");
@@ -152,12 +172,18 @@ TEST_F(PlaythroughTest, InRoomSettingsSoundsPanelLanguageAndStoryTextsAnswerTheP
 
     // A remark in the chosen language on the story panel.
     world.StepSeconds(0.3);
-    TapObject("SleepingCatSpot/Cat");
-    world.StepSeconds(2);  // typed out, not yet hidden
-    EXPECT_EQ(TextOf("Story Panel/Panel/Text"), "Die Katze schläft tief und fest auf dem Sofa.");
+    TapUi("LeftArrow");
+    ASSERT_TRUE(Reaches("HomeHallway")) << ActiveScene();
+    TapObject("Chest");
+    ASSERT_TRUE(Reaches("HomeHallwayChest")) << ActiveScene();
+    TapObject("SleepingMiroSpot/Miro");
+    world.StepSeconds(3.5);  // typed out, not yet hidden
+    EXPECT_EQ(TextOf("Story Panel/Panel/Text"), "Miro schläft tief und fest auf der Truhe. Für nichts Gewöhnliches rührt er sich.");
 
-    // The book item of the menu, which stays open, leads back to the hub.
+    // The book item of the menu leads back to the hub.
     world.StepSeconds(2);
+    TapUi("SettingsButton");
+    world.StepSeconds(0.5);
     TapUi("BookItem");
     ASSERT_TRUE(Reaches("PictureNavigatorScene")) << ActiveScene();
     EXPECT_FALSE(world.Log().Contains(Engine::LogLevel::Error, ""));

@@ -82,7 +82,7 @@ protected:
 };
 
 TEST_F(ShippedRoomsTest, TheHallwayChestOpensWithTheKeyPickedUpEarlier) {
-    ASSERT_NO_FATAL_FAILURE(EnterRoom("HomeStory", "HallwayChest", RoomProgress().Reached({"PICKED_UP_CHEST_KEY"}).Holding({"ChestKey"})));
+    ASSERT_NO_FATAL_FAILURE(EnterRoom("HomeStory", "HallwayChest", RoomProgress().Reached({"PICKED_UP_CHEST_KEY", "MiroGotPotion"}).Holding({"ChestKey"})));
     EXPECT_EQ(CurrentRoomSceneName(), "HallwayChest");
     ASSERT_NE(Find("Hud/InventoryBar/Content/ItemContainer/PictureHolder/ChestKey"), nullptr) << "the key from the save file";
     EXPECT_EQ(Find("Chest/ChestLocked"), nullptr);

@@ -46,14 +46,14 @@ protected:
 
     // Writes each of the Home story's four save files.
     static void PlayHomeForAWhile() {
-        ReachHomeCheckpoint("PICKED_UP_CHEST_KEY");
+        ReachHomeCheckpoint("ClosetOpened");
         Game::EnvironmentStorageProvider::Instance().GetStorage(Home, HomeStory)->Set("Drawer", "OPENED");
         auto* items = Game::ItemDefinitionServiceProvider::Instance().GetService(Home, HomeStory);
         Game::InventoryServiceProvider::Instance().GetInstance(Home, HomeStory)->AddItem(items->Find("ChestKey"));
         auto* hints = Game::HintServiceProvider::Instance().GetInstance(Home, HomeStory);
         Game::SeenHintServiceProvider::Instance()
             .GetInstance(Home, HomeStory)
-            ->AddSeenHint(hints->Find("PICKED_UP_CHEST_KEY"));
+            ->AddSeenHint(hints->Find("ClosetOpened"));
     }
 
     std::vector<std::filesystem::path> HomeSaveFiles() const {
@@ -79,10 +79,10 @@ protected:
 };
 
 TEST_F(ChapterScreenTest, PlayEntersTheStoryAtItsStartingRoomOnce) {
-    ReachHomeCheckpoint("PICKED_UP_CHEST_KEY");  // the starting-room table then names the kitchen
+    ReachHomeCheckpoint("ClosetOpened");  // the starting-room table then names the hallway
     LoadHub();
-    EXPECT_EQ(ProgressText(Home), "Progress: 33.33%");
-    EXPECT_NEAR(ProgressValue(Home), 1.0f / 3.0f, 1e-6);
+    EXPECT_EQ(ProgressText(Home), "Progress: 6.25%");  // it and the newspaper before it, of 32
+    EXPECT_NEAR(ProgressValue(Home), 2.0f / 32.0f, 1e-6);
 
     ZoomInto(Home);
     ASSERT_EQ(Get<Game::CloseUpUI>("Chapter7/CloseUp").CurrentState(), UIState::DefaultShow);
@@ -99,7 +99,7 @@ TEST_F(ChapterScreenTest, PlayEntersTheStoryAtItsStartingRoomOnce) {
     // The end of "NavigateToRoom" makes the starting room current.
     ASSERT_TRUE(StepUntil([] { return Game::GameController::Instance().CurrentRoomScene() != nullptr; }));
     const auto room = Game::GameController::Instance().CurrentRoomScene();
-    EXPECT_EQ(room->Name(), "Kitchen");
+    EXPECT_EQ(room->Name(), "Hallway");
     EXPECT_EQ(room->Room()->StoryName, HomeStory);
     EXPECT_FALSE(Widget(Home).IsPlayingAnim());  // "Play" has ended
     EXPECT_FALSE(world.Log().Contains(Engine::LogLevel::Error, ""));
@@ -122,7 +122,7 @@ TEST_F(ChapterScreenTest, ResetAsksThenClearsTheStorysSaveFiles) {
     Game::ChapterProgressService::Instance().SolveStory(Home, HomeStory);
     for (const auto& file : HomeSaveFiles()) ASSERT_TRUE(std::filesystem::exists(file)) << file;
     LoadHub();
-    EXPECT_EQ(ProgressText(Home), "Progress: 33.33%");
+    EXPECT_EQ(ProgressText(Home), "Progress: 6.25%");
     ZoomInto(Home);
 
     // A change of mind keeps everything.

@@ -1,11 +1,63 @@
 #include "Chapters/Chapter7/Stories/HomeStory/HomeStoryTypes.h"
 
+#include "Chapters/Chapter7/Stories/HomeStory/Alchemy/AlchemyLeverBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Alchemy/AlchemyMachineControllerBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Alchemy/BaitDispenserBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Alchemy/BaitHolderBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Alchemy/TapBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Fishing/FishBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Fishing/FishingLineBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Fishing/FishingRodBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Frog/HomeFrogBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Frog/HomeFrogCheckpoint.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Frog/HomeFrogRootBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Frog/HomeLilyPadBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Honey/HomeTetrisHoneyAnimation.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Honey/HomeTetrisHoneyRoot.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Honey/HomeTetrisHoneyShape.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Honey/HomeTetrisReset.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Instructions/InstructionsBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Items/BurnerSolvableBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Items/MiroGivePotionBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Mosquito/HomeFrogEatsMosquito.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Mosquito/HomeMosquitoCheckpoint.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Mosquito/HomeMosquitoMovement.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Mosquito/HomeMosquitoOverview.h"
+#include "Chapters/Chapter7/Stories/HomeStory/OneShots/HoneyTetrisTrapFinal.h"
 #include "Engine/Core/TypeRegistry.h"
 
 namespace Game {
 
 void RegisterHomeStoryTypes() {
-    [[maybe_unused]] auto& registry = Engine::TypeRegistry::Instance();
+    auto& registry = Engine::TypeRegistry::Instance();
+    BurnerSolvableBehaviour::RegisterType(registry);
+    MiroGivePotionBehaviour::RegisterType(registry);
+    InstructionsBehaviour::RegisterType(registry);
+    HoneyTetrisTrapFinal::RegisterType(registry);
+    AlchemyPressBehaviour::RegisterType(registry);
+    AlchemyLeverBehaviour::RegisterType(registry);
+    TapBehaviour::RegisterType(registry);
+    BaitHolderBehaviour::RegisterType(registry);
+    BaitDispenserBehaviour::RegisterType(registry);
+    AlchemyMachineControllerBehaviour::RegisterType(registry);
+    HomeLilyPadBehaviour::RegisterType(registry);
+    HomeFrogResetBehaviour::RegisterType(registry);
+    HomeFrogBehaviour::RegisterType(registry);
+    HomeFrogRootBehaviour::RegisterType(registry);
+    HomeFrogCheckpoint::RegisterType(registry);
+    HomeMosquitoMovement::RegisterType(registry);
+    HomeMosquitoCheckpoint::RegisterType(registry);
+    HomeFrogEatsMosquito::RegisterType(registry);
+    HomeMosquitoOverview::RegisterType(registry);
+    FishBehaviour::RegisterType(registry);
+    FishingLineBehaviour::RegisterType(registry);
+    FishingClickSpotBehaviour::RegisterType(registry);
+    FishingRodBehaviour::RegisterType(registry);
+    HomeTetrisHoneyShape::RegisterType(registry);
+    HomeTetrisHoneyRoot::RegisterType(registry);
+    HomeTetrisReset::RegisterType(registry);
+    HomeTetrisHoneyAnimation::RegisterType(registry);
+    HomeTetrisHoneyCheckpoint::RegisterType(registry);
 }
 
 }  // namespace Game
