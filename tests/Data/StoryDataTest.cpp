@@ -23,6 +23,8 @@ void PrintTo(const StoryFolder& folder, std::ostream* out) { *out << folder.chap
 // Every story of the game; each story adds its own line.
 const std::vector<StoryFolder> Stories = {
     {"Chapter7", "HomeStory"},
+    {"Chapter9", "DesertStory"},
+    {"Chapter10", "TempleStory"},
 };
 
 // The data files of one story, as the repository holds them.
