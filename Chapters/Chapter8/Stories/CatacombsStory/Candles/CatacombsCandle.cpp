@@ -136,7 +136,7 @@ void CatacombsCandle::OnPointerUp() {
     const Engine::Vector3 position = GetTransform().Position();
     const auto& other = isDown ? topPosition : bottomPosition;
     if (const auto* anchor = other.Get();
-        anchor && Distance2D(position, anchor->GetTransform().Position()) <= epsilon) {
+        anchor && Distance2D(position, anchor->GetTransform().Position()) <= epsilon + snapTolerance) {
         isDown = !isDown;
         canSnap = true;
         initialPosition = anchor->GetTransform().Position();

@@ -53,6 +53,8 @@ public:
 class CatacombsCandle : public Engine::Component {
 public:
     static constexpr float epsilon = 0.75f;
+    // Drop points pass through screen conversions: a drop at exactly epsilon must still snap.
+    static constexpr float snapTolerance = 1e-4f;
     static constexpr int stepSortingOrder = 1000;
 
     Engine::Handle<Engine::GameObject> bottomPosition;
