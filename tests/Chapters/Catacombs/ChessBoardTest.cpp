@@ -82,8 +82,8 @@ TEST_F(ChessBoardTest, TheBoardIsBuiltAroundItsObjectInAlternatingColours) {
         int c, r;
         float x, y;
         const char* colour;
-    } cells[] = {{0, 0, -2.625f, -2.625f, "GreenSquare"}, {1, 0, -1.575f, -2.625f, "WhiteSquare"},
-                 {5, 5, 2.625f, 2.625f, "GreenSquare"}, {0, 5, -2.625f, 2.625f, "WhiteSquare"}};
+    } cells[] = {{0, 0, -2.375f, -2.375f, "GreenSquare"}, {1, 0, -1.425f, -2.375f, "WhiteSquare"},
+                 {5, 5, 2.375f, 2.375f, "GreenSquare"}, {0, 5, -2.375f, 2.375f, "WhiteSquare"}};
     for (const auto& cell : cells) {
         const auto position = Square(cell.c, cell.r)->GetTransform().Position();
         EXPECT_NEAR(position.x - centre.x, cell.x, 1e-4) << cell.c << "," << cell.r;
