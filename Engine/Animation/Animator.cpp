@@ -51,6 +51,7 @@ bool Animator::Known(bool found, std::string_view name, std::string_view kind) {
 }
 
 void Animator::SetTrigger(std::string_view name) {
+    if (triggerHistory.size() == TriggerHistoryLimit) triggerHistory.erase(triggerHistory.begin());
     triggerHistory.emplace_back(name);
     Sync();
     if (!controller) {

@@ -57,7 +57,9 @@ public:
     // Calls an animation event's method now, as a clip would (tests); the number of components
     // that had it.
     int FireEvent(std::string_view method, const MethodArgument& argument = {});
-    // Every trigger name passed to SetTrigger, in order (tests).
+    // The last TriggerHistoryLimit trigger names passed to SetTrigger, oldest first (tests), so
+    // an animator triggered all through a long session holds a bounded list.
+    static constexpr size_t TriggerHistoryLimit = 64;
     const std::vector<std::string>& TriggerHistory() const { return triggerHistory; }
     bool WasTriggerSet(std::string_view name) const;
     void ClearTriggerHistory() { triggerHistory.clear(); }

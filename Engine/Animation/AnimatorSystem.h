@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Engine/Core/FrameSystem.h"
-#include "Engine/Core/Handle.h"
-
-#include <vector>
+#include "Engine/Core/HandleList.h"
 
 namespace Engine {
 
@@ -19,7 +17,7 @@ public:
     void Run(World& world) override;
 
 private:
-    std::vector<Handle<Animator>> animators;
+    HandleList<Animator> animators;
 };
 
 }  // namespace Engine

@@ -1,10 +1,10 @@
 #include "Engine/Audio/AudioClip.h"
 
 #include "Engine/Audio/AudioOutput.h"
+#include "Engine/Core/AssetJson.h"
 #include "Engine/Platform/Json.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/Resources.h"
-#include "Engine/Render/AssetJson.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "Engine/Audio/AudioMixer.h"
 
 #include "Engine/Audio/Decibels.h"
+#include "Engine/Core/AssetJson.h"
 #include "Engine/Platform/Log.h"
-#include "Engine/Render/AssetJson.h"
 
 #include <cmath>
 #include <functional>

@@ -2,16 +2,10 @@
 
 #include "Engine/Audio/AudioSource.h"
 
-#include <algorithm>
-
 namespace Engine {
 
 void AudioPlayback::Run(World&) {
-    std::erase_if(sources, [](const Handle<AudioSource>& source) { return source.IsGone(); });
-    const auto current = sources;
-    for (const auto& handle : current) {
-        if (AudioSource* source = handle.Get()) source->UpdatePlayback();
-    }
+    sources.ForEach([](AudioSource& source) { source.UpdatePlayback(); });
 }
 
 }  // namespace Engine

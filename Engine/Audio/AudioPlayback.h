@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Engine/Core/FrameSystem.h"
-#include "Engine/Core/Handle.h"
-
-#include <vector>
+#include "Engine/Core/HandleList.h"
 
 namespace Engine {
 
@@ -16,11 +14,11 @@ public:
     static constexpr FramePhase Phase = FramePhase::Render;
     static constexpr int Order = 10;
 
-    void Add(AudioSource& source) { sources.emplace_back(&source); }
+    void Add(AudioSource& source) { sources.Add(source); }
     void Run(World& world) override;
 
 private:
-    std::vector<Handle<AudioSource>> sources;
+    HandleList<AudioSource> sources;
 };
 
 }  // namespace Engine

@@ -1,11 +1,10 @@
 #include "Engine/Core/Component.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/HookCall.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Core/World.h"
-#include "Engine/Platform/Log.h"
 
-#include <exception>
 
 namespace Engine {
 
@@ -37,13 +36,7 @@ bool Component::InvokeMethod(std::string_view name, const MethodArgument& argume
     const TypeInfo* type = GetTypeInfo();
     const MethodInfo* method = type ? type->FindMethod(name) : nullptr;
     if (!method) return false;
-    try {
-        method->Invoke(*this, argument);
-    } catch (const std::exception& e) {
-        Log::Error("{0}.{1} threw: {2}", type->Name(), name, e.what());
-    } catch (...) {
-        Log::Error("{0}.{1} threw an unknown exception", type->Name(), name);
-    }
+    CallHook(*this, name, [&] { method->Invoke(*this, argument); });
     return true;
 }
 

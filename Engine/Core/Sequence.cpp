@@ -29,6 +29,8 @@ std::coroutine_handle<> Sequence::FinalAwaiter::await_suspend(CoroutineHandle fi
     promise_type& promise = finishing.promise();
     detail::SequenceTask* task = promise.task;
     if (promise.failed) return std::noop_coroutine();
+    // Stopped from inside: the awaiting sequence does not go on; the scheduler frees the frames.
+    if (task && task->stopped) return std::noop_coroutine();
     if (promise.continuation) {
         if (task) task->leaf = promise.continuation;
         return promise.continuation;
@@ -38,6 +40,8 @@ std::coroutine_handle<> Sequence::FinalAwaiter::await_suspend(CoroutineHandle fi
 }
 
 std::coroutine_handle<> Sequence::NestedAwaiter::await_suspend(CoroutineHandle parent) noexcept {
+    // A sequence that stopped itself starts nothing more; the scheduler frees it on return.
+    if (parent.promise().task && parent.promise().task->stopped) return std::noop_coroutine();
     promise_type& childPromise = child.promise();
     childPromise.task = parent.promise().task;
     childPromise.continuation = parent;

@@ -122,6 +122,11 @@ Transform* Transform::Parent() const { return owner.parent ? &owner.parent->tran
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GameObject* newParent = parent ? &parent->owner : nullptr;
     if (newParent == owner.parent) return;
+    if (owner.IsDestroying()) {
+        // Its destruction steps walk the tree it is in; moving it would hide it from them.
+        Log::Warning("Cannot re-parent \"{0}\": it is being destroyed", owner.Name());
+        return;
+    }
     if (newParent && newParent->IsTemplateObject() != owner.IsTemplateObject()) {
         Log::Error("Cannot parent \"{0}\" under \"{1}\": template objects and scene objects do not mix", owner.Name(),
                    newParent->Name());

@@ -1,5 +1,6 @@
 #include "Engine/Core/World.h"
 
+#include "Engine/Core/HookCall.h"
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/ObjectCloner.h"
 #include "Engine/Core/SceneFile.h"
@@ -95,33 +96,9 @@ bool World::MayRun(const Component& component) const {
     return component.gameObject && component.gameObject->activeInHierarchy && !component.IsDestroying() && !component.freeing;
 }
 
-namespace {
-
-void LogHookException(const Component& component, const char* hookName, const char* what) {
-    Log::Error("{0}.{1} on \"{2}\" threw: {3}", component.TypeName(), hookName, component.GetGameObject().Name(), what);
-}
-
-}  // namespace
-
 // The hooks called every frame avoid a std::function per call.
 void World::Call(Component& component, void (Component::*hook)(), const char* hookName) {
-    try {
-        (component.*hook)();
-    } catch (const std::exception& e) {
-        LogHookException(component, hookName, e.what());
-    } catch (...) {
-        LogHookException(component, hookName, "an unknown exception");
-    }
-}
-
-void World::Deliver(Component& component, const char* hookName, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        LogHookException(component, hookName, e.what());
-    } catch (...) {
-        LogHookException(component, hookName, "an unknown exception");
-    }
+    CallHook(component, hookName, [&component, hook] { (component.*hook)(); });
 }
 
 void World::RunFirstFramePass() {
@@ -446,9 +423,27 @@ void World::RunDestructionSteps(Component& component) {
     if (component.created) Call(component, &Component::OnDestroy, "OnDestroy");
 }
 
-void World::RunDestructionSteps(GameObject& object) {
-    for (Component* component : object.Components()) RunDestructionSteps(*component);
-    for (size_t i = 0; i < object.children.size(); ++i) RunDestructionSteps(*object.children[i]);
+void World::RunDestructionSteps(GameObject& root) {
+    // The tree is listed before any step runs, so that no step can hide an object from the walk
+    // by reordering children; objects created under the tree meanwhile are walked in a later round.
+    std::vector<GameObject*> tree;
+    for (bool ranSteps = true; ranSteps;) {
+        ranSteps = false;
+        tree.clear();
+        CollectTree(root, tree);
+        for (GameObject* object : tree) {
+            for (Component* component : object->Components()) {
+                if (component->freeing) continue;
+                RunDestructionSteps(*component);
+                ranSteps = true;
+            }
+        }
+    }
+}
+
+void World::CollectTree(GameObject& object, std::vector<GameObject*>& tree) {
+    tree.push_back(&object);
+    for (const auto& child : object.children) CollectTree(*child, tree);
 }
 
 void World::RunDestroyPass() {

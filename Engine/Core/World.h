@@ -134,10 +134,6 @@ public:
     bool IsSequenceRunning(SequenceHandle handle) const { return sequences.IsRunning(handle); }
     size_t RunningSequenceCount() const { return sequences.RunningCount(); }
 
-    // Calls a hook of a component (pointer, physics, animation events, ...) so that an exception
-    // escaping it is logged instead of crossing the frame loop.
-    static void Deliver(Component& component, const char* hookName, const std::function<void()>& call);
-
     // ---- Used by GameObject and Transform ----
     void OnComponentAdded(Component& component);
     void OnActiveChanged(GameObject& object);
@@ -175,7 +171,8 @@ private:
     void RunLateUpdatePass();
     void RunDestroyPass();
     void RunPhase(FramePhase phase);
-    void RunDestructionSteps(GameObject& object);
+    void RunDestructionSteps(GameObject& root);
+    static void CollectTree(GameObject& object, std::vector<GameObject*>& tree);
     void RunDestructionSteps(Component& component);
     void FreeObjects(std::vector<GameObject*> objects);
     void ForgetComponent(Component& component);

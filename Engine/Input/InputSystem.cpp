@@ -2,15 +2,14 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/HookCall.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/PointerRaycaster.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Physics2D.h"
-#include "Engine/Platform/Log.h"
 #include "Engine/Render/Camera.h"
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 
 namespace Engine {
@@ -142,15 +141,7 @@ void InputSystem::UpdateHover() {
 }
 
 void InputSystem::Send(GameObject& object, void (Component::*hook)(), const char* hookName) {
-    for (Component* component : object.Components()) {
-        try {
-            (component->*hook)();
-        } catch (const std::exception& error) {
-            Log::Error("{0}.{1} on \"{2}\" threw: {3}", component->TypeName(), hookName, object.Name(), error.what());
-        } catch (...) {
-            Log::Error("{0}.{1} on \"{2}\" threw an unknown exception", component->TypeName(), hookName, object.Name());
-        }
-    }
+    for (Component* component : object.Components()) CallHook(*component, hookName, [component, hook] { (component->*hook)(); });
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "Engine/Physics/Physics2D.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/HookCall.h"
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/World.h"
 #include "Engine/Physics/AreaEffector2D.h"
@@ -8,10 +9,8 @@
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/PickOrder.h"
 #include "Engine/Physics/Rigidbody2D.h"
-#include "Engine/Platform/Log.h"
 
 #include <algorithm>
-#include <exception>
 #include <unordered_set>
 
 namespace Engine {
@@ -27,15 +26,14 @@ uint64_t PairKey(const Collider2D& a, const Collider2D& b) {
     return (static_cast<uint64_t>(low) << 32) | high;
 }
 
-// Drops the handles of freed components and returns the live ones, keeping the order.
+// The active and enabled ones, keeping the order.
 template <typename T>
-std::vector<T*> Live(std::vector<Handle<T>>& handles) {
-    std::erase_if(handles, [](const Handle<T>& handle) { return handle.IsGone(); });
+std::vector<T*> Live(HandleList<T>& list) {
     std::vector<T*> live;
-    live.reserve(handles.size());
-    for (const auto& handle : handles) {
-        if (handle->IsActiveAndEnabled()) live.push_back(handle.Get());
-    }
+    live.reserve(list.Size());
+    list.ForEach([&live](T& item) {
+        if (item.IsActiveAndEnabled()) live.push_back(&item);
+    });
     return live;
 }
 
@@ -83,11 +81,11 @@ void Physics2D::Run(World& world) {
 
 std::vector<Collider2D*> Physics2D::LiveColliders() { return Live(colliders); }
 
-void Physics2D::Add(Collider2D& collider) { colliders.emplace_back(&collider); }
+void Physics2D::Add(Collider2D& collider) { colliders.Add(collider); }
 
-void Physics2D::Add(Rigidbody2D& body) { bodies.emplace_back(&body); }
+void Physics2D::Add(Rigidbody2D& body) { bodies.Add(body); }
 
-void Physics2D::Add(AreaEffector2D& effector) { effectors.emplace_back(&effector); }
+void Physics2D::Add(AreaEffector2D& effector) { effectors.Add(effector); }
 
 void Physics2D::StepBodies(float deltaTime) {
     std::vector<BodySimulation::Contact> contacts;
@@ -173,19 +171,13 @@ void Physics2D::DeliverCallbacks() {
         Collider2D* other = callback.other.Get();
         if (!receiver || !other) continue;
         for (Component* component : receiver->GetGameObject().Components()) {
-            try {
+            CallHook(*component, HookName(callback.kind), [&] {
                 switch (callback.kind) {
                     case CallbackKind::CollisionEnter: component->OnCollisionEnter(*other); break;
                     case CallbackKind::TriggerEnter: component->OnTriggerEnter(*other); break;
                     case CallbackKind::TriggerExit: component->OnTriggerExit(*other); break;
                 }
-            } catch (const std::exception& error) {
-                Log::Error("{0}.{1} on \"{2}\" threw: {3}", component->TypeName(), HookName(callback.kind),
-                           receiver->GetGameObject().Name(), error.what());
-            } catch (...) {
-                Log::Error("{0}.{1} on \"{2}\" threw an unknown exception", component->TypeName(), HookName(callback.kind),
-                           receiver->GetGameObject().Name());
-            }
+            });
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/FrameSystem.h"
 #include "Engine/Core/Handle.h"
+#include "Engine/Core/HandleList.h"
 #include "Engine/Core/Vector.h"
 
 #include <cstdint>
@@ -82,9 +83,9 @@ private:
     static const char* HookName(CallbackKind kind);
     void QueueBothSides(CallbackKind kind, Collider2D& a, Collider2D& b);
 
-    std::vector<Handle<Collider2D>> colliders;
-    std::vector<Handle<Rigidbody2D>> bodies;
-    std::vector<Handle<AreaEffector2D>> effectors;
+    HandleList<Collider2D> colliders;
+    HandleList<Rigidbody2D> bodies;
+    HandleList<AreaEffector2D> effectors;
     std::unordered_map<uint64_t, Pair> triggerPairs;
     std::vector<Callback> queue;
     std::unique_ptr<BodySimulation> simulation;

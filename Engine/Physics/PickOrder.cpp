@@ -5,6 +5,7 @@
 #include "Engine/Core/Renderer.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Physics/Collider2D.h"
+#include "Engine/Render/SortingGroup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +21,12 @@ constexpr float DepthResolution = 1e-4f;
 
 struct PickKey {
     int64_t depth;
+    // As drawing sorts: the enclosing sorting group's layer and order, then the renderer's own
+    // (for an object outside any group the renderer's values come first, and 0 after).
     int sortingLayer;
     int sortingOrder;
+    int innerLayer;
+    int innerOrder;
     std::vector<int> hierarchy;  // scene, root index, sibling indices down to the object
     int componentIndex;
 };
@@ -47,8 +52,19 @@ PickKey KeyOf(const Collider2D& collider) {
     PickKey key;
     key.depth = std::llround(static_cast<double>(collider.WorldDepth()) / DepthResolution);
     const Renderer* renderer = collider.GetComponent<Renderer>();
-    key.sortingLayer = renderer ? renderer->SortingLayerValue() : SortingLayers::Value("Default");
-    key.sortingOrder = renderer ? renderer->SortingOrder() : 0;
+    const int layer = renderer ? renderer->SortingLayerValue() : SortingLayers::Value("Default");
+    const int order = renderer ? renderer->SortingOrder() : 0;
+    if (const SortingGroup* group = SortingGroup::Enclosing(collider.GetGameObject())) {
+        key.sortingLayer = group->SortingLayerValue();
+        key.sortingOrder = group->SortingOrder();
+        key.innerLayer = layer;
+        key.innerOrder = order;
+    } else {
+        key.sortingLayer = layer;
+        key.sortingOrder = order;
+        key.innerLayer = 0;
+        key.innerOrder = 0;
+    }
     key.hierarchy = HierarchyPath(collider.GetGameObject());
     key.componentIndex = IndexAmongComponents(collider);
     return key;
@@ -58,6 +74,8 @@ bool InFront(const PickKey& a, const PickKey& b) {
     if (a.depth != b.depth) return a.depth < b.depth;
     if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+    if (a.innerLayer != b.innerLayer) return a.innerLayer > b.innerLayer;
+    if (a.innerOrder != b.innerOrder) return a.innerOrder > b.innerOrder;
     // Later in hierarchy order wins; a parent comes before its children.
     if (a.hierarchy != b.hierarchy) {
         return std::lexicographical_compare(b.hierarchy.begin(), b.hierarchy.end(), a.hierarchy.begin(), a.hierarchy.end());

@@ -29,12 +29,12 @@ void Screen::SetSize(int width, int height) {
 
 Camera* Camera::Main() {
     auto& list = World::Current().System<detail::CameraList>().cameras;
-    std::erase_if(list, [](const Handle<Camera>& camera) { return camera.IsGone(); });
-    for (const auto& handle : list) {
-        Camera* camera = handle.Get();
-        if (camera->IsActiveAndEnabled() && camera->GetGameObject().CompareTag(MainCameraTag)) return camera;
-    }
-    return nullptr;
+    Camera* main = nullptr;
+    list.ForEach([&main](Camera& camera) {
+        if (camera.IsActiveAndEnabled() && camera.GetGameObject().CompareTag(MainCameraTag)) main = &camera;
+        return main == nullptr;
+    });
+    return main;
 }
 
 float Camera::Aspect() const {
@@ -69,7 +69,7 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& worldPoint) const {
     return result;
 }
 
-void Camera::OnCreate() { World::Current().System<detail::CameraList>().cameras.emplace_back(this); }
+void Camera::OnCreate() { World::Current().System<detail::CameraList>().cameras.Add(*this); }
 
 void Camera::RegisterType(TypeRegistry& registry) {
     registry.Register<Camera>("Camera").Field("orthographicSize", &Camera::orthographicSize);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
-#include "Engine/Core/Handle.h"
+#include "Engine/Core/HandleList.h"
 #include "Engine/Core/Vector.h"
 
 #include <vector>
@@ -56,7 +56,7 @@ public:
 namespace detail {
 // The world's cameras in creation order (Camera::Main reads it).
 struct CameraList {
-    std::vector<Handle<Camera>> cameras;
+    HandleList<Camera> cameras;
 };
 // The current world's screen size (see Screen).
 struct ScreenSize {

@@ -1,7 +1,7 @@
 #include "Engine/Render/Material.h"
 
+#include "Engine/Core/AssetJson.h"
 #include "Engine/Platform/Log.h"
-#include "Engine/Render/AssetJson.h"
 
 namespace Engine {
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Engine/Core/FrameSystem.h"
-#include "Engine/Core/Handle.h"
-
-#include <vector>
+#include "Engine/Core/HandleList.h"
 
 namespace Engine {
 
@@ -15,11 +13,11 @@ class ParticleSimulation : public FrameSystem {
 public:
     static constexpr FramePhase Phase = FramePhase::Render;
 
-    void Add(ParticleSystem& system) { systems.emplace_back(&system); }
+    void Add(ParticleSystem& system) { systems.Add(system); }
     void Run(World& world) override;
 
 private:
-    std::vector<Handle<ParticleSystem>> systems;
+    HandleList<ParticleSystem> systems;
 };
 
 }  // namespace Engine

@@ -1,8 +1,8 @@
 #include "Engine/Render/Sprite.h"
 
+#include "Engine/Core/AssetJson.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/Resources.h"
-#include "Engine/Render/AssetJson.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "Engine/Render/Tile.h"
 
 #include "Engine/Core/AssetCache.h"
+#include "Engine/Core/AssetJson.h"
 #include "Engine/Platform/Log.h"
-#include "Engine/Render/AssetJson.h"
 
 namespace Engine {
 

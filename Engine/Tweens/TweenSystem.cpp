@@ -19,6 +19,7 @@ void Complete(Tween& tween) {
 
 TweenHandle TweenSystem::Start(Tween tween) {
     auto running = std::make_shared<Tween>(std::move(tween));
+    if (running->owner.Gone()) return {};
     if (!(running->duration > 0.0f) || !std::isfinite(running->duration)) {
         Complete(*running);
         return {};
@@ -55,7 +56,7 @@ void TweenSystem::Run(World& world) {
     for (size_t i = 0; i < count; ++i) {
         const std::shared_ptr<Tween> tween = tweens[i];
         if (tween->finished) continue;
-        if (tween->target.Gone()) {
+        if (tween->target.Gone() || tween->owner.Gone()) {
             tween->finished = true;
             continue;
         }

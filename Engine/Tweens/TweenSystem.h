@@ -12,7 +12,7 @@ class Object;
 
 // The world's running tweens, stepped in the Tweens phase of every frame by the frame time, in
 // creation order (so of several tweens on one property the newest writes last). A tween whose
-// target is destroyed ends without its completion callback. Tweens made during a step take
+// target or owner is destroyed ends without further callbacks. Tweens made during a step take
 // their first step in the next frame.
 class TweenSystem : public FrameSystem {
 public:

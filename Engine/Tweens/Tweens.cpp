@@ -24,6 +24,7 @@ template <typename T>
 Tween MakeTween(TweenTarget target, float duration, TweenOptions<T>& options, std::function<void(float)> apply) {
     Tween tween;
     tween.target = std::move(target);
+    tween.owner = std::move(options.owner);
     tween.duration = duration;
     tween.ease = options.ease;
     tween.apply = std::move(apply);

@@ -18,17 +18,14 @@ UiSystem::UiSystem() { raycasterSubscription = InputSystem::Current().AddRaycast
 
 UiSystem::~UiSystem() = default;
 
-void UiSystem::Register(RectTransform& rect) { rects.emplace_back(&rect); }
+void UiSystem::Register(RectTransform& rect) { rects.Add(rect); }
 
 // The screen may have changed size since the last frame, and code may have moved elements:
 // bring every layout in step before the pointer is tested against it.
 void UiSystem::Run(World&) { SyncLayouts(); }
 
 void UiSystem::SyncLayouts() {
-    std::erase_if(rects, [](const Handle<RectTransform>& rect) { return rect.IsGone(); });
-    for (const Handle<RectTransform>& handle : std::vector<Handle<RectTransform>>(rects)) {
-        if (const RectTransform* rect = handle.Get()) rect->Sync();
-    }
+    rects.ForEach([](const RectTransform& rect) { rect.Sync(); });
 }
 
 // ---------------------------------------------------------------- hit testing

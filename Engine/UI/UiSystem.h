@@ -2,6 +2,7 @@
 
 #include "Engine/Core/FrameSystem.h"
 #include "Engine/Core/Handle.h"
+#include "Engine/Core/HandleList.h"
 #include "Engine/Core/Vector.h"
 #include "Engine/Input/PointerRaycaster.h"
 #include "Engine/Platform/Event.h"
@@ -94,7 +95,7 @@ private:
     void EndPress();
     UiPointerEvent EventAt(Vector2 position, Vector2 delta = {}) const;
 
-    std::vector<Handle<RectTransform>> rects;
+    HandleList<RectTransform> rects;
     Press press;
     float dragThreshold = DefaultDragThreshold;
     Subscription raycasterSubscription;

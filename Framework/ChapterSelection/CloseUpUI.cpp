@@ -80,10 +80,8 @@ void CloseUpUI::Fade(float from, float to, void (CloseUpUI::*finish)()) {
         (this->*finish)();
         return;
     }
-    Engine::Handle<CloseUpUI> self(this);
-    Engine::Tweens::Fade(*group, to, fadeDuration, Engine::TweenOptions<float>().From(from).OnComplete([self, finish] {
-        if (CloseUpUI* closeUp = self.Get()) (closeUp->*finish)();
-    }));
+    Engine::Tweens::Fade(*group, to, fadeDuration,
+                         Engine::TweenOptions<float>().From(from).Owner(*this).OnComplete([this, finish] { (this->*finish)(); }));
 }
 
 void CloseUpUI::RegisterType(Engine::TypeRegistry& registry) {

@@ -5,28 +5,14 @@
 namespace Game {
 
 Engine::Subscription CompletedEvent::Subscribe(Handler handler) {
-    std::lock_guard lock(state->objectLock);
-    state->hasSubscribed = true;
-    const uint64_t id = state->nextId++;
-    state->slots.push_back({id, std::make_shared<Handler>(std::move(handler))});
-    std::weak_ptr<State> weak = state;
-    Engine::Subscription subscription([weak, id] {
-        if (auto alive = weak.lock()) {
-            std::lock_guard innerLock(alive->objectLock);
-            auto& slots = alive->slots;
-            auto it = std::find_if(slots.begin(), slots.end(), [id](const Slot& slot) { return slot.id == id; });
-            if (it != slots.end()) slots.erase(it);
-        }
-    });
+    std::lock_guard lock(slots.GetLock());
+    hasSubscribed = true;
+    Engine::Subscription subscription = slots.Add(std::move(handler));
     check();
     return subscription;
 }
 
-void CompletedEvent::Fire(void* sender) const {
-    const std::vector<Slot> snapshot = state->slots;
-    const Engine::EventArgs args;
-    for (const auto& slot : snapshot) (*slot.handler)(sender, args);
-}
+void CompletedEvent::Fire(void* sender) const { slots.CallAll(sender, Engine::EventArgs()); }
 
 DependencyManager::DependencyManager(DependencyId masterObject, std::string name)
     : Completed([this] { CheckCompletion(); }), masterObject(masterObject), name(std::move(name)) {}

@@ -28,28 +28,20 @@ public:
     CompletedEvent& operator=(const CompletedEvent&) = delete;
 
     [[nodiscard]] Engine::Subscription Subscribe(Handler handler);
-    bool HasSubscribed() const { return state->hasSubscribed; }
-    size_t HandlerCount() const { return state->slots.size(); }
+    bool HasSubscribed() const { return hasSubscribed; }
+    size_t HandlerCount() const { return slots.Count(); }
 
 private:
     friend class DependencyManager;
-    struct Slot {
-        uint64_t id;
-        std::shared_ptr<Handler> handler;
-    };
-    struct State {
-        std::recursive_mutex objectLock;
-        std::vector<Slot> slots;
-        uint64_t nextId = 1;
-        bool hasSubscribed = false;
-    };
 
     explicit CompletedEvent(std::function<void()> check) : check(std::move(check)) {}
-    // Calls the handlers subscribed at this moment, in subscription order.
+    // Calls the handlers subscribed at this moment, in subscription order; one whose
+    // subscription ended meanwhile (even by an earlier handler of this call) is skipped.
     void Fire(void* sender) const;
 
     std::function<void()> check;
-    std::shared_ptr<State> state = std::make_shared<State>();
+    Engine::detail::HandlerSlots<Handler, std::recursive_mutex> slots;
+    bool hasSubscribed = false;
 };
 
 // A named start-up group owned by a master object: given the set of required parts and told by

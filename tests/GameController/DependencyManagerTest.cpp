@@ -221,6 +221,43 @@ TEST_F(DependencyManagerTest, ABarrierDestroyedFirstLeavesItsGroupsSafe) {
     EXPECT_TRUE(group->HasCompleted()) << "the barrier counted as a subscriber";
 }
 
+TEST_F(DependencyManagerTest, AGroupOrBarrierEndedByAnEarlierHandlerOfTheSameFiringIsNotCalled) {
+    // A puzzle torn down by the first handler frees its barrier and ends its own subscription
+    // while the group is still firing: neither may be called afterwards.
+    auto group = provider.GetManager(puzzle.controller, "A");
+    auto other = provider.GetManager(puzzle.controller, "B");
+    group->Initialize(puzzle.left);
+    other->Initialize(puzzle.right);
+    other->CompleteDependency(puzzle.right);
+    std::unique_ptr<Barrier> barrier;
+    Engine::Subscription direct;
+    auto first = group->Completed.Subscribe([&](void*, const Engine::EventArgs&) {
+        calls.push_back("first");
+        barrier.reset();
+        direct.Reset();
+    });
+    barrier = std::make_unique<Barrier>(std::initializer_list<std::shared_ptr<DependencyManager>>{group, other});
+    auto onBarrier = barrier->Completed.Subscribe([&](void*, const Engine::EventArgs&) { calls.push_back("barrier"); });
+    direct = Listen(*group, "direct");
+
+    group->CompleteDependency(puzzle.left);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+
+    // The same inside a barrier's own firing.
+    calls.clear();
+    auto third = provider.GetManager(puzzle.controller, "C");
+    third->Initialize(puzzle.left);
+    Barrier outer({third});
+    Engine::Subscription second;
+    auto killer = outer.Completed.Subscribe([&](void*, const Engine::EventArgs&) {
+        calls.push_back("killer");
+        second.Reset();
+    });
+    second = outer.Completed.Subscribe([&](void*, const Engine::EventArgs&) { calls.push_back("second"); });
+    third->CompleteDependency(puzzle.left);
+    EXPECT_EQ(calls, (std::vector<std::string>{"killer"}));
+}
+
 TEST_F(DependencyManagerTest, ANewRegistryForTheNextSceneHasNewEmptyGroups) {
     auto group = provider.GetManager(puzzle.controller, "GridCheckpoint");
     group->Initialize(puzzle.left);

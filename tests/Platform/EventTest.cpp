@@ -43,16 +43,45 @@ TEST(Event, ARaiseWorksOnTheHandlersSubscribedWhenItBegan) {
         calls.push_back("first");
         // Subscribed during the raise: called from the next raise on.
         if (!late) late = event.Subscribe([&](void*, const EventArgs&) { calls.push_back("late"); });
-        // Unsubscribed during the raise: still called in this one, over the snapshot.
+        // Unsubscribed during the raise, before its turn: not called any more, not even in this one.
         second.Reset();
     });
     second = event.Subscribe([&](void*, const EventArgs&) { calls.push_back("second"); });
 
     event.Raise(nullptr, {});
-    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
     calls.clear();
     event.Raise(nullptr, {});
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "late"}));
+}
+
+TEST(Event, AHandlerWhoseOwnerAnEarlierHandlerFreedIsNotCalled) {
+    // The usual shape of the fault: a handler frees another listener, whose handler captured it.
+    struct Listener {
+        std::vector<std::string>* calls;
+        Subscription subscription;
+        void OnRaised() { calls->push_back("listener"); }
+    };
+    Event<> event;
+    std::vector<std::string> calls;
+    std::unique_ptr<Listener> listener;
+    auto killer = event.Subscribe([&](void*, const EventArgs&) {
+        calls.push_back("killer");
+        listener.reset();
+    });
+    listener = std::make_unique<Listener>(Listener{&calls, {}});
+    listener->subscription = event.Subscribe([raw = listener.get()](void*, const EventArgs&) { raw->OnRaised(); });
+    // A handler ending its own subscription finishes its call and is not called again.
+    Subscription self;
+    self = event.Subscribe([&](void*, const EventArgs&) {
+        self.Reset();
+        calls.push_back("self");
+    });
+
+    event.Raise(nullptr, {});
+    event.Raise(nullptr, {});
+    EXPECT_EQ(calls, (std::vector<std::string>{"killer", "self", "killer"}));
+    EXPECT_EQ(event.HandlerCount(), 1u);
 }
 
 TEST(Event, SubscriptionsEndWithTheirHandleAndOutliveTheEvent) {

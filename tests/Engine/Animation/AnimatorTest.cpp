@@ -237,6 +237,13 @@ TEST_F(AnimatorTest, EventsCanBeFiredByNameAndParametersReadBackWithoutAControll
     EXPECT_TRUE(animator.GetBool("playZoomOut"));
     EXPECT_EQ(animator.TriggerHistory(), (std::vector<std::string>{"Press", "Press"}));
     EXPECT_EQ(world.Log().Count(LogLevel::Warning), 0u);
+
+    // Triggered all through a long session, it keeps only the latest names.
+    for (size_t i = 0; i < 10 * Animator::TriggerHistoryLimit; ++i) animator.SetTrigger(fmt::format("T{0}", i));
+    ASSERT_EQ(animator.TriggerHistory().size(), Animator::TriggerHistoryLimit);
+    EXPECT_EQ(animator.TriggerHistory().back(), fmt::format("T{0}", 10 * Animator::TriggerHistoryLimit - 1));
+    EXPECT_TRUE(animator.WasTriggerSet(animator.TriggerHistory().front()));
+    EXPECT_FALSE(animator.WasTriggerSet("Press"));
 }
 
 }  // namespace

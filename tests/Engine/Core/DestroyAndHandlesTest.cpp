@@ -92,6 +92,35 @@ TEST(DeferredDestroy, DestroyingAParentFreesItsSubtreeOnce) {
     EXPECT_EQ(std::count(Events().begin(), Events().end(), "C.OnDestroy"), 1);
 }
 
+TEST(DeferredDestroy, EveryObjectOfADestroyedTreeIsVisitedAndItsObjectsStayInIt) {
+    RecordingWorld world;
+    GameObject& room = world.CreateObject("Room");
+    GameObject& shelf = room.CreateChild("Shelf");
+    std::vector<Handle<GameObject>> handles{room, shelf};
+    for (const char* name : {"A", "B", "C"}) {
+        GameObject& piece = shelf.CreateChild(name);
+        piece.AddComponent<Recorder>();
+        handles.emplace_back(piece);
+    }
+    // A destruction step that tries to rescue its own object out of the dying tree, and one
+    // that moves a sibling: both are refused, and no sibling is skipped.
+    auto& a = *shelf.GetTransform().GetChild(0).GetGameObject().GetComponent<Recorder>();
+    a.onDestroy = [](Recorder& self) { self.GetTransform().SetParent(nullptr); };
+    auto& b = *shelf.GetTransform().GetChild(1).GetGameObject().GetComponent<Recorder>();
+    b.onDestroy = [&room](Recorder& self) { self.GetTransform().Parent()->GetChild(2).SetParent(&room.GetTransform()); };
+    world.Step();
+
+    Engine::Destroy(room);
+    world.Step();
+    EXPECT_EQ(std::count(Events().begin(), Events().end(), "A.OnDestroy"), 1);
+    EXPECT_EQ(std::count(Events().begin(), Events().end(), "B.OnDestroy"), 1);
+    EXPECT_EQ(std::count(Events().begin(), Events().end(), "C.OnDestroy"), 1);
+    EXPECT_EQ(world.Log().Count(Engine::LogLevel::Warning), 2u);
+    EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Warning, "Cannot re-parent \"A\": it is being destroyed"));
+    for (const auto& handle : handles) EXPECT_FALSE(handle) << "every object of the tree was freed";
+    EXPECT_EQ(world.GetWorld().ActiveScene().RootCount(), 0u);
+}
+
 TEST(Handles, CompareByIdentityAndSurviveCopies) {
     RecordingWorld world;
     GameObject& a = world.CreateObject("A");

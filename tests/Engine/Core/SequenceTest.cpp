@@ -160,6 +160,44 @@ TEST(TimedSequences, StopsItselfAtItsNextWait) {
     EXPECT_EQ(world.sequencer.frames, (std::vector<uint64_t>{1, 2}));
 }
 
+TEST(TimedSequences, StoppedByItselfItNeitherStartsANestedSequenceNorGoesOnAfterOne) {
+    // A lambda coroutine keeps its captures in the lambda object, not in its frame: plain
+    // functions taking references, as game code writes them.
+    struct Bodies {
+        static Sequence Nested(Sequencer& owner, int mark) {
+            owner.frames.push_back(mark);
+            co_await NextFrame();
+            owner.frames.push_back(mark + 1);
+        }
+        static Sequence StopsThenAwaits(Sequencer& owner, const Engine::SequenceHandle& handle) {
+            co_await NextFrame();
+            owner.StopSequence(handle);
+            co_await Nested(owner, 10);
+            owner.frames.push_back(99);
+        }
+        static Sequence StopsInsideTheNested(Sequencer& owner, const Engine::SequenceHandle& handle) {
+            co_await StopsAndReturns(owner, handle);
+            owner.frames.push_back(98);
+            co_await Nested(owner, 20);
+        }
+        static Sequence StopsAndReturns(Sequencer& owner, const Engine::SequenceHandle& handle) {
+            owner.frames.push_back(1);
+            co_await NextFrame();
+            owner.StopSequence(handle);
+        }
+    };
+    SequenceWorld world;
+    Engine::SequenceHandle first;
+    Engine::SequenceHandle second;
+    first = world.sequencer.StartSequence(Bodies::StopsThenAwaits(world.sequencer, first));
+    second = world.sequencer.StartSequence(Bodies::StopsInsideTheNested(world.sequencer, second));
+    world.Step(4);
+    EXPECT_EQ(world.sequencer.frames, (std::vector<uint64_t>{1}));
+    EXPECT_FALSE(world.sequencer.IsSequenceRunning(first));
+    EXPECT_FALSE(world.sequencer.IsSequenceRunning(second));
+    EXPECT_EQ(world.GetWorld().RunningSequenceCount(), 0u);
+}
+
 TEST(TimedSequences, AnExceptionIsLoggedAndEndsTheSequence) {
     SequenceWorld world;
     world.sequencer.StartSequence(world.sequencer.Throws());

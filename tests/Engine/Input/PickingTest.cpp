@@ -8,6 +8,8 @@
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Physics/Physics2D.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawOrder.h"
+#include "Engine/Render/SortingGroup.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "tests/Engine/Input/PointerTestSupport.h"
 
@@ -162,6 +164,34 @@ TEST_F(PickOrderTest, NearestTheCameraThenSortingThenLaterInHierarchy) {
         ASSERT_FALSE(QueryOrder().empty());
         EXPECT_EQ(QueryOrder().front(), row.expected);
     }
+}
+
+TEST_F(PickOrderTest, ThePieceOfTheSortingGroupDrawnInFrontTakesThePress) {
+    // Two puzzle pieces, each a sorting group holding a collider with its sprite: the group's
+    // values put the second piece in front, though the first one's sprite has the higher order.
+    auto piece = [&](const std::string& name, int groupOrder, int spriteOrder) -> GameObject& {
+        GameObject& group = world.CreateObject(name + " Group");
+        group.AddComponent<Engine::SortingGroup>().SetSortingOrder(groupOrder);
+        GameObject& part = Stacked(name, 0, spriteOrder);
+        part.GetTransform().SetParent(&group.GetTransform());
+        return part;
+    };
+    GameObject& first = piece("First", 2, 50);
+    GameObject& second = piece("Second", 3, 0);
+    // A third piece inside the second group sorts there by its own order.
+    Stacked("Inner", 0, -1).GetTransform().SetParent(second.GetTransform().Parent());
+    world.Step();
+
+    const std::vector<Engine::Renderer*> drawn = Engine::DrawOrder::BackToFront(world.GetWorld());
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back()->GetGameObject().Name(), "Second") << "drawn in front";
+    EXPECT_EQ(QueryOrder(), (Events{"Second", "Inner", "First"})) << "picked as drawn, front to back";
+    pointer.TapAtWorld({0, 0, 0});
+    EXPECT_EQ(LastDown(TakeEvents()), "Second");
+
+    first.GetTransform().Parent()->GetGameObject().GetComponent<Engine::SortingGroup>()->SetSortingOrder(4);
+    pointer.TapAtWorld({0, 0, 0});
+    EXPECT_EQ(LastDown(TakeEvents()), "First") << "its group raised in front";
 }
 
 TEST_F(PickOrderTest, KeptObjectsComeLaterInHierarchyThanTheScene) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -134,6 +135,49 @@ TEST_F(TweensTest, ATweenWhoseTargetIsDestroyedEndsByItself) {
     EXPECT_FALSE(completed);
     EXPECT_FALSE(fade.IsActive());
     EXPECT_EQ(World::Current().FindSystem<TweenSystem>()->RunningCount(), 0u);
+}
+
+// Keeps what its tween callbacks saw in its own fields, so a callback after it is freed is a
+// use after free the sanitizer build reports.
+struct TweenListener : Component {
+    int updates = 0;
+    bool completed = false;
+};
+
+TEST_F(TweensTest, ATweenWhoseOwnerIsDestroyedEndsWithoutFurtherCallbacks) {
+    GameObject& panel = world.CreateObject("Panel");
+    auto& sprite = panel.AddComponent<SpriteRenderer>();
+    GameObject& menu = world.CreateObject("Menu");
+    auto& listener = menu.AddComponent<TweenListener>();
+    const auto fade = Tweens::Fade(sprite, 0.0f, 1.0f,
+                                   TweenOptions<float>()
+                                       .WithEase(Ease::Linear)
+                                       .Owner(listener)
+                                       .OnUpdate([&listener] { ++listener.updates; })
+                                       .OnComplete([&listener] { listener.completed = true; }));
+    int plainUpdates = 0;
+    Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, 1.0f, TweenOptions<float>().OnUpdate([&] { ++plainUpdates; }));
+
+    world.Step(2);
+    EXPECT_EQ(listener.updates, 2);
+    // Destroyed in the middle of a frame, before the tweens run: not a single callback more.
+    bool destroyMenu = true;
+    world.GetWorld().AddSystem(FramePhase::PointerInput, [&] {
+        if (std::exchange(destroyMenu, false)) Destroy(menu);
+    });
+    world.Step(3);
+
+    EXPECT_FALSE(fade.IsActive());
+    EXPECT_FLOAT_EQ(sprite.GetColor().a, 0.5f) << "the target stays where the tween left it";
+    EXPECT_EQ(plainUpdates, 4) << "a tween without an owner runs on";
+    // A tween made for an owner already on its way out never starts.
+    GameObject& closing = world.CreateObject("Closing");
+    auto& late = closing.AddComponent<TweenListener>();
+    Destroy(closing);
+    EXPECT_FALSE(Tweens::Fade(sprite, 1.0f, 0.0f, TweenOptions<float>().Owner(late).OnComplete([&late] { late.completed = true; }))
+                     .IsActive());
+    EXPECT_FALSE(late.completed);
+    EXPECT_FLOAT_EQ(sprite.GetColor().a, 0.5f);
 }
 
 TEST_F(TweensTest, TweensOnOnePropertyUpdateInCreationOrder) {

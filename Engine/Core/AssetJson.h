@@ -9,8 +9,9 @@
 
 namespace Engine {
 
-// Readers for the small JSON asset files of the render and audio state. None of them throws;
-// each gives nothing when the value has the wrong shape.
+// Readers for the small JSON asset files beside pictures and sounds (sprites, materials,
+// tiles, clips, mixers). None of them throws; each gives nothing when the value has the
+// wrong shape.
 class AssetJson {
 public:
     // [r, g, b] or [r, g, b, a] (0..1), or "#RRGGBB" / "#RRGGBBAA".

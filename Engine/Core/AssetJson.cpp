@@ -1,4 +1,4 @@
-#include "Engine/Render/AssetJson.h"
+#include "Engine/Core/AssetJson.h"
 
 #include "Engine/Platform/Resources.h"
 
