@@ -87,4 +87,32 @@ TEST_F(CipherDoorTest, TheDoorViewInTheDepthsShowsTheStoredCode) {
     ASSERT_TRUE(StepUntil([] { return Controller().CurrentRoomScene()->Name() == "CipherDoor"; }));
 }
 
+// The turn per sign is the whole quotient 360 div n: seven turns of a seven-sign wheel leave it
+// three degrees short of a full circle, with its first sign in front again.
+TEST_F(CipherDoorTest, AWheelTurnsByTheWholeQuotientOfItsSigns) {
+    Enter("Sanctum");
+    struct Row {
+        int signs;
+        int taps;
+        float angle;
+    } rows[] = {{8, 1, 315}, {7, 1, 309}, {7, 7, 3}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.signs);
+        auto& wheelObject = world.CreateObject("Wheel of " + std::to_string(row.signs));
+        auto& wheel = wheelObject.AddComponent<Game::CatacombsOneCipher>();
+        for (int i = 0; i < row.signs; ++i) {
+            auto& sign = world.CreateObject("Sign", &wheelObject);
+            sign.AddComponent<Engine::SpriteRenderer>();
+            wheel.symbols.emplace_back(&sign.AddComponent<Game::CatacombsCipherSymbol>());
+        }
+        world.Step();
+        for (int tap = 0; tap < row.taps; ++tap) {
+            wheel.SetNextSymbol(1, true);
+            world.StepSeconds(0.25);
+        }
+        EXPECT_NEAR(wheelObject.GetTransform().LocalEulerAngles().x, row.angle, 0.01);
+        EXPECT_EQ(wheel.SymbolIndex() % row.signs == 0, row.taps == row.signs);
+    }
+}
+
 }  // namespace
