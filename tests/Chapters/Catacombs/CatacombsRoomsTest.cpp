@@ -1,6 +1,7 @@
 #include "tests/Chapters/Catacombs/CatacombsRoomTest.h"
 
 #include "Engine/Core/SceneTable.h"
+#include "GameController/ChapterProgress/ChapterProgressService.h"
 #include "GameController/Rooms/Room.h"
 #include "GameController/Rooms/RoomService.h"
 
@@ -25,6 +26,19 @@ TEST_F(CatacombsRoomsTest, EveryRoomLoadsQuietlyAtBothEndsOfTheRoad) {
             world.Log().Clear();
         }
     }
+}
+
+// Through the cipher door the reliquary ends the story and goes back to the hub.
+TEST_F(CatacombsRoomsTest, TheReliquaryEndsTheStory) {
+    Enter("Sanctum", {{"OPENED_CIPHER_DOOR"}});
+    Tap("Reliquary");
+    world.StepSeconds(1);
+    EXPECT_FALSE(Reached("CATACOMBS_STORY_FINISHED"));
+    Tap("Reliquary");
+    EXPECT_TRUE(Controller().DisplayingPictureNavigatorScene());
+    EXPECT_TRUE(Game::ChapterProgressService::Instance().IsSolved(Chapter, Story));
+    Reload("Sanctum");
+    EXPECT_TRUE(Reached("CATACOMBS_STORY_FINISHED"));
 }
 
 }  // namespace
