@@ -34,9 +34,10 @@ public:
     virtual void Error(std::string_view message) = 0;
     virtual void PushField(std::string_view name) = 0;
     virtual void PopField() = 0;
-    // `reference` is "id" or "id:ComponentType". The resolver is called after the file has been
-    // read with the object of that id (an unknown id is reported by the context) and the
-    // component type part ("" when absent); it returns an error message, or "" when fine.
+    // `reference` is "id", "id/path/below" or either with ":ComponentType". The resolver is
+    // called after the file has been read with the object named (an unknown id or path is
+    // reported by the context) and the component type part ("" when absent); it returns an error
+    // message, or "" when fine.
     virtual void DeferReference(std::string reference,
                                 std::function<std::string(GameObject& object, std::string_view componentType)> resolve) = 0;
 };
@@ -183,8 +184,9 @@ struct ValueTraits<std::vector<T>> {
     }
 };
 
-// References to objects and components of the same scene or template: {"ref": "id"} or
-// {"ref": "id:ComponentType"}; null for none.
+// References to objects and components of the same scene or template: {"ref": "id"},
+// {"ref": "id:ComponentType"}, or through a path below the object ("hud/SoundsPanel:Image",
+// see SceneFile.h); null for none.
 template <typename T>
 struct ValueTraits<Handle<T>> {
     static constexpr const char* kind = "reference";

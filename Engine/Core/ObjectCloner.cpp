@@ -20,6 +20,10 @@ struct CopiedComponent {
 
 std::unique_ptr<GameObject> ObjectCloner::Clone(const GameObject& original) {
     RemapTable remap;
+    return Clone(original, remap);
+}
+
+std::unique_ptr<GameObject> ObjectCloner::Clone(const GameObject& original, RemapTable& remap) {
     std::vector<CopiedComponent> components;
 
     struct Copier {

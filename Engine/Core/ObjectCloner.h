@@ -5,6 +5,7 @@
 namespace Engine {
 
 class GameObject;
+class RemapTable;
 
 // Copies an object tree into a detached tree of template objects: names, tags, layers, active
 // flags, local placements, components (through their registered type) and their registered
@@ -13,6 +14,8 @@ class GameObject;
 class ObjectCloner {
 public:
     static std::unique_ptr<GameObject> Clone(const GameObject& original);
+    // The same, leaving in `remap` every original object and component with its copy.
+    static std::unique_ptr<GameObject> Clone(const GameObject& original, RemapTable& remap);
 };
 
 }  // namespace Engine

@@ -2,12 +2,12 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Layers.h"
-#include "Engine/Core/ObjectCloner.h"
 #include "Engine/Core/Template.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/Resources.h"
 
+#include <algorithm>
 #include <functional>
 #include <unordered_map>
 
@@ -37,6 +37,8 @@ public:
     static void RefreshActivity(GameObject& object, bool parentActive);
 
     int errorCount = 0;
+    InstanceIds instanceIds;
+    InstanceScopes scopes;
 
 private:
     struct Deferred {
@@ -62,7 +64,12 @@ private:
     }
 
     void ReadTransform(GameObject& object, const Json& json);
-    void ReadComponent(GameObject& object, const Json& json, size_t index);
+    // On an instance (`onInstance`), a component whose type the object has sets that one's fields.
+    void ReadComponents(GameObject& object, const Json& json, bool onInstance);
+    void ReadComponent(GameObject& object, const Json& json, size_t index, bool onInstance);
+    void ReadOverrides(GameObject& instance, const Json& json);
+    // The object at a path below `start`, or nullptr with `problem` set.
+    GameObject* FindBelow(GameObject& start, std::string_view path, std::string& problem) const;
 
     std::string fileName;
     std::string objectPath;
@@ -93,12 +100,18 @@ std::unique_ptr<GameObject> SceneFileReader::ReadObject(const Json& json, const 
             PopField();
             return nullptr;
         }
-        object = ObjectCloner::Clone(source->Root());
-        if (json.contains("name")) object->SetName(name);
+        object = source->CloneWithIds(scopes);
+        if (json.contains("name")) {
+            object->SetName(name);
+        } else {
+            objectPath = parentPath.empty() ? object->Name() : parentPath + "/" + object->Name();
+        }
     } else {
         object.reset(new GameObject(nullptr, name));
     }
     GameObject& target = *object;
+    const bool isInstance = json.contains("template");
+    const Json* overrides = nullptr;
 
     for (const auto& [key, value] : json.items()) {
         PushField(key);
@@ -107,6 +120,8 @@ std::unique_ptr<GameObject> SceneFileReader::ReadObject(const Json& json, const 
                 Error("expected a non-empty string id, got " + detail::DescribeJson(value));
             } else if (!ids.emplace(value.get<std::string>(), &target).second) {
                 Error("the id \"" + value.get<std::string>() + "\" is used twice");
+            } else if (isInstance) {
+                instanceIds.emplace(value.get<std::string>(), &target);
             }
         } else if (key == "tag") {
             if (value.is_string()) {
@@ -136,14 +151,14 @@ std::unique_ptr<GameObject> SceneFileReader::ReadObject(const Json& json, const 
             continue;
         } else if (key == "components") {
             PopField();
-            if (!value.is_array()) {
-                PushField("components");
-                Error("expected a list, got " + detail::DescribeJson(value));
-                PopField();
-                continue;
-            }
-            for (size_t i = 0; i < value.size(); ++i) ReadComponent(target, value[i], i);
+            ReadComponents(target, value, isInstance);
             continue;
+        } else if (key == "overrides") {
+            if (isInstance) {
+                overrides = &value;  // after the entry's own children, which they may reach
+            } else {
+                Error("only a template instance takes overrides");
+            }
         } else if (key == "children") {
             if (!value.is_array()) {
                 Error("expected a list, got " + detail::DescribeJson(value));
@@ -165,7 +180,109 @@ std::unique_ptr<GameObject> SceneFileReader::ReadObject(const Json& json, const 
         }
         PopField();
     }
+    if (overrides) ReadOverrides(target, *overrides);
     return object;
+}
+
+void SceneFileReader::ReadComponents(GameObject& object, const Json& json, bool onInstance) {
+    if (!json.is_array()) {
+        PushField("components");
+        Error("expected a list, got " + detail::DescribeJson(json));
+        PopField();
+        return;
+    }
+    for (size_t i = 0; i < json.size(); ++i) ReadComponent(object, json[i], i, onInstance);
+}
+
+void SceneFileReader::ReadOverrides(GameObject& instance, const Json& json) {
+    const std::string instancePath = objectPath;
+    if (!json.is_object()) {
+        fieldPath.clear();
+        PushField("overrides");
+        Error("expected an object of paths, got " + detail::DescribeJson(json));
+        PopField();
+        return;
+    }
+    for (const auto& [path, changes] : json.items()) {
+        objectPath = instancePath;
+        fieldPath.clear();
+        PushField("overrides." + path);
+        std::string problem;
+        GameObject* inner = FindBelow(instance, path, problem);
+        if (!inner) {
+            Error(problem);
+            PopField();
+            continue;
+        }
+        if (!changes.is_object()) {
+            Error("expected {\"active\", \"transform\", \"components\"}, got " + detail::DescribeJson(changes));
+            PopField();
+            continue;
+        }
+        PopField();
+        objectPath = instancePath + "/" + path;
+        for (const auto& [key, value] : changes.items()) {
+            if (key == "active") {
+                PushField("active");
+                bool active = true;
+                if (ValueTraits<bool>::Read(active, value, *this)) inner->SetActive(active);
+                PopField();
+            } else if (key == "transform") {
+                ReadTransform(*inner, value);
+            } else if (key == "components") {
+                ReadComponents(*inner, value, true);
+            } else {
+                PushField(key);
+                Error("unknown key");
+                PopField();
+            }
+        }
+    }
+    objectPath = instancePath;
+    fieldPath.clear();
+}
+
+GameObject* SceneFileReader::FindBelow(GameObject& start, std::string_view path, std::string& problem) const {
+    auto scopeOf = [this](const GameObject& object) -> const InstanceIds* {
+        auto it = scopes.find(&object);
+        return it == scopes.end() ? nullptr : &it->second;
+    };
+    auto isBelow = [](const GameObject& object, const GameObject& ancestor) {
+        for (const GameObject* at = object.parent; at; at = at->parent) {
+            if (at == &ancestor) return true;
+        }
+        return false;
+    };
+    GameObject* current = &start;
+    const InstanceIds* scope = scopeOf(start);
+    size_t begin = 0;
+    while (true) {
+        const size_t end = std::min(path.find('/', begin), path.size());
+        const std::string part(path.substr(begin, end - begin));
+        if (part.empty()) {
+            problem = "the path \"" + std::string(path) + "\" has an empty part";
+            return nullptr;
+        }
+        GameObject* next = nullptr;
+        for (const auto& child : current->children) {
+            if (child->name == part) {
+                next = child.get();
+                break;
+            }
+        }
+        if (!next && scope) {
+            auto it = scope->find(part);
+            if (it != scope->end() && isBelow(*it->second, *current)) next = it->second;
+        }
+        if (!next) {
+            problem = "nothing is named \"" + part + "\" below \"" + current->name + "\"";
+            return nullptr;
+        }
+        current = next;
+        if (const InstanceIds* own = scopeOf(*current)) scope = own;
+        if (end == path.size()) return current;
+        begin = end + 1;
+    }
 }
 
 void SceneFileReader::ReadTransform(GameObject& object, const Json& json) {
@@ -200,7 +317,7 @@ void SceneFileReader::ReadTransform(GameObject& object, const Json& json) {
     PopField();
 }
 
-void SceneFileReader::ReadComponent(GameObject& object, const Json& json, size_t index) {
+void SceneFileReader::ReadComponent(GameObject& object, const Json& json, size_t index, bool onInstance) {
     PushField("components" + detail::IndexLabel(index));
     if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) {
         Error("expected {\"type\": ..., \"fields\": {...}}, got " + detail::DescribeJson(json));
@@ -211,16 +328,32 @@ void SceneFileReader::ReadComponent(GameObject& object, const Json& json, size_t
     PopField();
     PushField(typeName);
     const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
-    std::unique_ptr<Component> component = type ? type->Create() : nullptr;
-    if (!component) {
-        Error(type ? "the component type is abstract" : "unknown component type");
+    if (!type) {
+        Error("unknown component type");
         PopField();
         return;
     }
-    Component& added = object.AddComponent(std::move(component));
+    const bool add = json.contains("add") && json["add"].is_boolean() && json["add"].get<bool>();
+    Component* existing = onInstance && !add ? detail::FindComponentByTypeName(object, typeName) : nullptr;
+    if (!existing) {
+        std::unique_ptr<Component> component = type->Create();
+        if (!component) {
+            Error("the component type is abstract");
+            PopField();
+            return;
+        }
+        existing = &object.AddComponent(std::move(component));
+    }
+    Component& added = *existing;
     for (const auto& [key, value] : json.items()) {
         if (key == "type") continue;
-        if (key == "enabled") {
+        if (key == "add") {
+            if (!value.is_boolean()) {
+                PushField(".add");
+                Error("expected a bool, got " + detail::DescribeJson(value));
+                PopField();
+            }
+        } else if (key == "enabled") {
             PushField(".enabled");
             bool enabled = true;
             if (ValueTraits<bool>::Read(enabled, value, *this)) added.SetEnabled(enabled);
@@ -234,7 +367,7 @@ void SceneFileReader::ReadComponent(GameObject& object, const Json& json, size_t
             }
             for (const auto& [fieldName, fieldValue] : value.items()) {
                 PushField("." + fieldName);
-                if (const FieldInfo* field = type->FindField(fieldName)) {
+                if (const FieldInfo* field = added.GetTypeInfo()->FindField(fieldName)) {
                     field->Ops().read(field->Address(&added), fieldValue, *this);
                 } else {
                     Error("unknown field");
@@ -252,16 +385,29 @@ void SceneFileReader::ReadComponent(GameObject& object, const Json& json, size_t
 
 void SceneFileReader::ResolveReferences() {
     for (const auto& entry : deferred) {
-        const size_t colon = entry.reference.find(':');
-        const std::string id = entry.reference.substr(0, colon);
-        const std::string componentType = colon == std::string::npos ? std::string() : entry.reference.substr(colon + 1);
+        // "id", then an optional "/path" below it, then an optional ":ComponentType".
+        const std::string& reference = entry.reference;
+        const size_t slash = reference.find('/');
+        const size_t colon = reference.find(':', slash == std::string::npos ? 0 : reference.rfind('/'));
+        const std::string id = reference.substr(0, std::min(slash, colon));
+        const std::string componentType = colon == std::string::npos ? std::string() : reference.substr(colon + 1);
         auto it = ids.find(id);
         if (it == ids.end()) {
             ErrorAt(entry.where, "no object has the id \"" + id + "\"");
             continue;
         }
-        const std::string problem = entry.resolve(*it->second, componentType);
-        if (!problem.empty()) ErrorAt(entry.where, problem + " (\"" + entry.reference + "\")");
+        GameObject* object = it->second;
+        if (slash != std::string::npos && slash < colon) {
+            std::string problem;
+            const size_t pathEnd = colon == std::string::npos ? reference.size() : colon;
+            object = FindBelow(*object, std::string_view(reference).substr(slash + 1, pathEnd - slash - 1), problem);
+            if (!object) {
+                ErrorAt(entry.where, problem + " (\"" + reference + "\")");
+                continue;
+            }
+        }
+        const std::string problem = entry.resolve(*object, componentType);
+        if (!problem.empty()) ErrorAt(entry.where, problem + " (\"" + reference + "\")");
     }
     deferred.clear();
 }
@@ -297,6 +443,8 @@ SceneFile::Result SceneFile::Read(const Json& json, std::string_view fileName) {
     reader.ResolveReferences();
     for (auto& root : result.roots) SceneFileReader::RefreshActivity(*root, true);
     result.errorCount = reader.errorCount;
+    result.instanceIds = std::move(reader.instanceIds);
+    result.instanceScopes = std::move(reader.scopes);
     return result;
 }
 

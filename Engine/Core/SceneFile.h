@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Template.h"
 #include "Engine/Platform/Json.h"
 
 #include <memory>
@@ -24,15 +25,33 @@ class GameObject;
 //       { "template": "Scenes/Templates/Arrow", "name": "Left arrow", "transform": { ... } } ] }
 //
 // "rotation" is Euler degrees [x, y, z] (or a quaternion [x, y, z, w]); "position" and "scale"
-// take 2 or 3 numbers. An object entry with "template" is a copy of that template, with the
-// entry's name, tag, layer, active flag and transform when given, and its "children" added.
-// Templates use the same format, with one object in "objects". Every error is logged naming the
-// file, the object and the field, and the rest of the file still loads.
+// take 2 or 3 numbers. Templates use the same format, with one object in "objects".
+//
+// An object entry with "template" places a copy of that template (an instance). Its "id" names
+// the copy's root; "name", "tag", "layer", "active" and "transform" set the root's; a listed
+// component whose type the root already has sets fields on the first component of that type
+// ("add": true adds another), other types are added; "children" are added below the root; and
+// "overrides" set inner objects by their path below the root:
+//
+//   { "id": "hud", "template": "Scenes/Templates/Hud/RoomHud", "transform": { "position": [0, 1] },
+//     "components": [ { "type": "Canvas", "fields": { "sortingOrder": 20 } } ],
+//     "overrides": { "SoundsPanel": { "active": false, "transform": { ... }, "components": [ ... ] } } }
+//
+// References name an object by id, optionally followed by a path below it and a component type:
+// {"ref": "padlock"}, {"ref": "padlock:Padlock"}, {"ref": "hud/SoundsPanel/MusicSlider:Slider"}.
+// A path is made of child names; a part that is no child's name may be the id of an instance
+// placed inside the template of the instance being walked ("room/hud/SoundsPanel" through the
+// nested instance "hud"). References are resolved once the whole file has been read, so they
+// may point anywhere in the file, overrides included. Every error is logged naming the file,
+// the object and the field, and the rest of the file still loads.
 class SceneFile {
 public:
     struct Result {
         std::string sceneName;
         std::vector<std::unique_ptr<GameObject>> roots;
+        // The ids of the instances placed in the file, and those nested in each instance.
+        InstanceIds instanceIds;
+        InstanceScopes instanceScopes;
         int errorCount = 0;
 
         Result();

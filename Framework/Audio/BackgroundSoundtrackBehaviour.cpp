@@ -35,6 +35,8 @@ void BackgroundSoundtrackBehaviour::OnCreate() {
         return;
     }
     LivePlayer().Reset(this);
+    // Only whole top-level trees cross scene loads; the player may come inside a room's template.
+    if (GetGameObject().Parent()) GetGameObject().GetTransform().SetParent(nullptr);
     Engine::World::Current().KeepAcrossLoads(GetGameObject());
     sceneChangedSubscription = GameController::Instance().SceneChanged.Subscribe(
         [this](void*, const Engine::EventArgs&) { SetCorrectMusicState(); });
