@@ -29,7 +29,7 @@ TEST_F(CandlesTest, ACandleSnapsWithinThreeQuartersOfItsOtherRestAndNotBeyond) {
         SCOPED_TRACE(row.distance);
         EnterCandles();
         DropBelowTop(row.distance);
-        const auto& candle = Get<Game::CatacombsCandle>("Candle 1");
+        const auto& candle = Component<Game::CatacombsCandle>("Candle 1");
         EXPECT_EQ(candle.IsDown(), !row.snaps);
         EXPECT_EQ(PositionOf("Candle 1"), PositionOf(row.snaps ? "Candle 1 Top" : "Candle 1 Bottom"));
         EXPECT_EQ(Stored("candle_Candle 1"), row.snaps ? "top" : "<nothing>");

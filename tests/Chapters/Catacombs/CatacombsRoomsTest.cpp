@@ -12,14 +12,17 @@ class CatacombsRoomsTest : public CatacombsRoomTest {};
 // Every room scene of the story is in the scene table and loads, as a fresh run and with the
 // whole road reached, without a warning; its arrows lead to the neighbours the rooms data names.
 TEST_F(CatacombsRoomsTest, EveryRoomLoadsQuietlyAtBothEndsOfTheRoad) {
-    const Game::Room* room = Game::RoomService::Instance().Find(Chapter, Story);
-    ASSERT_NE(room, nullptr);
-    ASSERT_EQ(room->Scenes.size(), 16u);
+    // Names only: entering a room starts a fresh run, which replaces the rooms data.
+    std::vector<std::pair<std::string, std::string>> scenes;
+    if (const Game::Room* room = Game::RoomService::Instance().Find(Chapter, Story)) {
+        for (const auto& scene : room->Scenes) scenes.emplace_back(scene->Name(), scene->SceneName());
+    }
+    ASSERT_EQ(scenes.size(), 16u);
     for (const bool finished : {false, true}) {
-        for (const auto& scene : room->Scenes) {
-            SCOPED_TRACE(scene->SceneName() + (finished ? " at the end of the road" : " at the start"));
-            ASSERT_TRUE(world.GetWorld().Scenes().Contains(scene->SceneName()));
-            Enter(scene->Name(), {finished ? std::vector<std::string>{"CATACOMBS_STORY_FINISHED"} : std::vector<std::string>{}});
+        for (const auto& [name, engineScene] : scenes) {
+            SCOPED_TRACE(engineScene + (finished ? " at the end of the road" : " at the start"));
+            ASSERT_TRUE(world.GetWorld().Scenes().Contains(engineScene));
+            Enter(name, {finished ? std::vector<std::string>{"CATACOMBS_STORY_FINISHED"} : std::vector<std::string>{}});
             world.Step(30);
             EXPECT_FALSE(WarnedAnything());
             EXPECT_FALSE(world.Log().Contains(Engine::LogLevel::Error, ""));

@@ -40,15 +40,15 @@ TEST(ChessBoardRulesTest, CandleShiftRaisesEvenPawnsAtTheTopAndLowersOddPawnsAtT
 
 class ChessBoardTest : public CatacombsRoomTest {
 protected:
-    Game::CatacombsChessBoard& Board() { return Get<Game::CatacombsChessBoard>("ChessRoot/Board"); }
-    Game::CatacombsBishop& Bishop() { return Get<Game::CatacombsBishop>("Pieces/Bishop"); }
+    Game::CatacombsChessBoard& Board() { return Component<Game::CatacombsChessBoard>("ChessRoot/Board"); }
+    Game::CatacombsBishop& Bishop() { return Component<Game::CatacombsBishop>("Pieces/Bishop"); }
     Engine::GameObject* Square(int c, int r) { return Board().Positions()[static_cast<size_t>(c)][static_cast<size_t>(r)].Get(); }
     void TapSquare(int c, int r) { pointer.TapAtWorld(Square(c, r)->GetTransform().Position()); }
     void TapBishop() { Tap("Pieces/Bishop"); }
     // The cells the pawns stand on.
     std::vector<Cell> Pawns() {
         std::vector<Cell> cells;
-        auto& grid = Get<Game::CatacombsChessBoardRoot>("ChessRoot").Pieces();
+        auto& grid = Component<Game::CatacombsChessBoardRoot>("ChessRoot").Pieces();
         for (int c = 0; c < 6; ++c) {
             for (int r = 0; r < 6; ++r) {
                 auto* piece = grid[static_cast<size_t>(c)][static_cast<size_t>(r)].Get();
@@ -68,7 +68,7 @@ protected:
     // Drags a candle of the Candles scene onto its other rest position.
     void FlipCandle(int number) {
         const std::string name = "Candle " + std::to_string(number);
-        const bool down = Get<Game::CatacombsCandle>(name).IsDown();
+        const bool down = Component<Game::CatacombsCandle>(name).IsDown();
         pointer.DragWorld(Object(name).GetTransform().Position(),
                           Object(name + (down ? " Top" : " Bottom")).GetTransform().Position());
     }

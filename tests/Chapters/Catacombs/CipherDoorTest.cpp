@@ -16,7 +16,7 @@ protected:
         Enter("CipherDoor", {{"LIGHT_ON_DOOR", "SOLVED_CHESS"}, std::move(environment)});
         ASSERT_NE(world.FindAny("CipherDoorWheels"), nullptr);
     }
-    Game::CatacombsOneCipher& Wheel(int index) { return Get<Game::CatacombsOneCipher>("Wheels/Wheel " + std::to_string(index)); }
+    Game::CatacombsOneCipher& Wheel(int index) { return Component<Game::CatacombsOneCipher>("Wheels/Wheel " + std::to_string(index)); }
     char Front(int index) { return Wheel(index).CurrentSymbol()->CodeCharacter(); }
     // Taps the front symbol of a wheel and lets the turn end.
     void TapWheel(int index, int times = 1) {
@@ -80,7 +80,7 @@ TEST_F(CipherDoorTest, TheDoorViewInTheDepthsShowsTheStoredCode) {
     Enter("Depths", {{}, {{Key, "CFKE"}}});
     const char* expected = "CFKE";
     for (int w = 0; w < 4; ++w) {
-        EXPECT_EQ(Get<Game::CatacombsOneCipher>("DoorView/Wheels/Wheel " + std::to_string(w)).CurrentSymbol()->CodeCharacter(),
+        EXPECT_EQ(Component<Game::CatacombsOneCipher>("DoorView/Wheels/Wheel " + std::to_string(w)).CurrentSymbol()->CodeCharacter(),
                   expected[w]);
     }
     Tap("DoorView");

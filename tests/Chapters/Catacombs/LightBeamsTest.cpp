@@ -8,7 +8,7 @@ namespace {
 
 class LightBeamsTest : public CatacombsRoomTest {
 protected:
-    Game::LightSourceBehaviour& Source(const std::string& name) { return Get<Game::LightSourceBehaviour>("LightPuzzle/" + name); }
+    Game::LightSourceBehaviour& Source(const std::string& name) { return Component<Game::LightSourceBehaviour>("LightPuzzle/" + name); }
     bool Lit(const std::string& name) { return Source(name).LightEnabled(); }
     // Taps a source and lets its half-second turn end.
     void Turn(const std::string& name) {
