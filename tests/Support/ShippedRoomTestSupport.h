@@ -114,6 +114,10 @@ protected:
 
     // Seeds the progress, starts a fresh run of the game state and enters the room scene.
     void EnterRoom(const std::string& story, const std::string& roomScene, const RoomProgress& progress = {}) {
+        // The seeding starts from the save files too, so that entering another story's room is
+        // a new run rather than a change of story behind the navigator's back.
+        Engine::World::Reset();
+        Game::ProviderRegistry::ResetAll();
         ASSERT_NO_FATAL_FAILURE(MakeCurrent(story, roomScene));
         auto& controller = Controller();
         for (const auto& name : progress.checkpoints) {
