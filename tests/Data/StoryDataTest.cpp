@@ -23,6 +23,7 @@ void PrintTo(const StoryFolder& folder, std::ostream* out) { *out << folder.chap
 // Every story of the game; each story adds its own line.
 const std::vector<StoryFolder> Stories = {
     {"Chapter7", "HomeStory"},
+    {"Chapter8", "CatacombsStory"},
     {"Chapter9", "DesertStory"},
     {"Chapter10", "TempleStory"},
 };

@@ -106,7 +106,11 @@ TEST_F(ChapterScreenTest, PlayEntersTheStoryAtItsStartingRoomOnce) {
 }
 
 TEST_F(ChapterScreenTest, AStoryWhoseScenesAreMissingIsNotEntered) {
-    LoadHub();  // only the Home story's room scenes exist in this build's scene table
+    // This test's Catacombs room starts in a scene that no scene table names.
+    Engine::Resources::SetOverride("Data/Chapter8/CatacombsStory/rooms",
+                                   R"({"scenes": [{"name": "Entrance", "sceneName": "CatacombsNotInThisBuild"}]})");
+    Game::ProviderRegistry::ResetAll();
+    LoadHub();
     ChapterUI().StartStory("Chapter8", "CatacombsStory");
     EXPECT_TRUE(ChapterUI().StartStoryName().empty());
     EXPECT_EQ(Triggers("ChapterUI", "NavigateToRoom"), 0);

@@ -76,6 +76,7 @@ protected:
     }
 
     ~HubTest() override {
+        Engine::Resources::ClearOverrides();
         Engine::System::Reset();
         Game::ProviderRegistry::ResetAll();
     }

@@ -1,11 +1,40 @@
 #include "Chapters/Chapter8/Stories/CatacombsStory/CatacombsStoryTypes.h"
 
+#include "Chapters/Chapter8/Stories/CatacombsStory/Candles/CatacombsCandle.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/Chess/CatacombsBishop.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/Chess/CatacombsChessBoard.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/Chess/CatacombsChessBoardCheckpoint.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/Chess/CatacombsChessBoardPieces.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/Chess/CatacombsChessBoardRoot.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/Chess/CatacombsChessBoardSolved.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/Cipher/CatacombsCipher.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/Cipher/CatacombsCipherCheckpoint.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/LightBeams/LightSourceBehaviour.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/LightBeams/LightSourceController.h"
 #include "Engine/Core/TypeRegistry.h"
 
 namespace Game {
 
 void RegisterCatacombsStoryTypes() {
-    [[maybe_unused]] auto& registry = Engine::TypeRegistry::Instance();
+    auto& registry = Engine::TypeRegistry::Instance();
+    CatacombsChessBoardPiece::RegisterType(registry);
+    CatacombsChessBoard::RegisterType(registry);
+    CatacombsChessBoardRoot::RegisterType(registry);
+    CatacombsChessBoardPieces::RegisterType(registry);
+    CatacombsBishop::RegisterType(registry);
+    CatacombsChessBoardCheckpoint::RegisterType(registry);
+    CatacombsChessBoardPiecesSolved::RegisterType(registry);
+    CatacombsChessBoardRootSolved::RegisterType(registry);
+    CatacombsCandlesRoot::RegisterType(registry);
+    CatacombsCandle::RegisterType(registry);
+    CatacombsCandleOverviewScene::RegisterType(registry);
+    LightSourceBehaviour::RegisterType(registry);
+    LightSourceController::RegisterType(registry);
+    CatacombsCipherSymbol::RegisterType(registry);
+    CatacombsOneCipher::RegisterType(registry);
+    CatacombsCiphers::RegisterType(registry);
+    CatacombsCipherDoorEnv::RegisterType(registry);
+    CatacombsCipherCheckpoint::RegisterType(registry);
 }
 
 }  // namespace Game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Handle.h"
+#include "Engine/Platform/Event.h"
+#include "Framework/Interaction/HeldAnimationTransaction.h"
+
+#include <string>
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Game {
+
+struct Checkpoint;
+class CatacombsChessBoardPieces;
+class CheckpointService;
+class PlayerProgressService;
+class SoundManager;
+
+// Plays the chess puzzle's dissolve once the pieces complete, and reaches the checkpoint at its end
+// (animation events PlaySound and FinishAnimation).
+class CatacombsChessBoardCheckpoint : public Engine::Component {
+public:
+    std::string checkpointName;
+    Engine::Handle<CatacombsChessBoardPieces> pieces;
+    // May be empty.
+    Engine::Handle<SoundManager> soundManager;
+
+    bool IsAnimating() const { return isAnimating; }
+
+    void OnCompleted(void* sender, const Engine::EventArgs& e);
+    void FinishAnimation();
+    void PlaySound();
+
+    void OnStart() override;
+    void OnDestroy() override;
+
+    static void RegisterType(Engine::TypeRegistry& registry);
+
+private:
+    PlayerProgressService* playerProgressService = nullptr;
+    CheckpointService* checkpointService = nullptr;
+    const Checkpoint* checkpoint = nullptr;
+    HeldAnimationTransaction animTransaction;
+    bool isAnimating = false;
+    Engine::Subscription completed;
+};
+
+}  // namespace Game

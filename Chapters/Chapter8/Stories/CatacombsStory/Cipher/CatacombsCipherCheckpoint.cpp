@@ -1,0 +1,60 @@
+#include "Chapters/Chapter8/Stories/CatacombsStory/Cipher/CatacombsCipherCheckpoint.h"
+
+#include "Chapters/Chapter8/Stories/CatacombsStory/CatacombsStorage.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/Cipher/CatacombsCipher.h"
+#include "Framework/Audio/SoundManager.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Core/TypeRegistry.h"
+#include "Framework/Interaction/StoryLookups.h"
+#include "Framework/Navigation/NavigationGuard.h"
+#include "GameController/GameController.h"
+#include "GameController/PlayerProgress/PlayerProgressService.h"
+#include "GameController/Rooms/Room.h"
+
+namespace Game {
+
+void CatacombsCipherCheckpoint::OnStart() {
+    auto& controller = GameController::Instance();
+    playerProgressService = controller.PlayerProgressService();
+    checkpointService = controller.CheckpointService();
+    checkpoint = FindCheckpoint(checkpointService, checkpointName, *this);
+    root = GetComponent<CatacombsCiphers>();
+    if (auto* ciphers = root.Get()) {
+        completed = ciphers->Completed.Subscribe([this](void* sender, const Engine::EventArgs& e) { OnCompleted(sender, e); });
+    } else {
+        WarnInert(*this, "cipher root on its object");
+    }
+}
+
+void CatacombsCipherCheckpoint::OnDestroy() {
+    completed.Reset();
+    animTransaction.FinishIfOpen();
+}
+
+void CatacombsCipherCheckpoint::OnCompleted(void*, const Engine::EventArgs&) {
+    if (isAnimating) return;
+    isAnimating = true;
+    if (auto* animator = RequireAnimator(*this)) animator->SetTrigger("Correct");
+    animTransaction.Open();
+}
+
+void CatacombsCipherCheckpoint::PlayCorrectCodeSound() { PlayIfSet(correctCodeSound.Get()); }
+
+void CatacombsCipherCheckpoint::FinishAnimation() {
+    if (playerProgressService && checkpoint) playerProgressService->ReachCheckpoint(checkpoint);
+    isAnimating = false;
+    animTransaction.Finish();
+    const Room* room = GameController::Instance().CurrentRoom();
+    NavigationGuard::MoveTo(room ? room->FindSceneByName(targetSceneName) : nullptr);
+}
+
+void CatacombsCipherCheckpoint::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Register<CatacombsCipherCheckpoint>("CatacombsCipherCheckpoint")
+        .Field("checkpointName", &CatacombsCipherCheckpoint::checkpointName)
+        .Field("targetSceneName", &CatacombsCipherCheckpoint::targetSceneName)
+        .Field("correctCodeSound", &CatacombsCipherCheckpoint::correctCodeSound)
+        .Method("PlayCorrectCodeSound", &CatacombsCipherCheckpoint::PlayCorrectCodeSound)
+        .Method("FinishAnimation", &CatacombsCipherCheckpoint::FinishAnimation);
+}
+
+}  // namespace Game
