@@ -45,4 +45,8 @@ void SoundManager::RegisterType(Engine::TypeRegistry& registry) {
         .Method("PlaySound", &SoundManager::PlaySound);
 }
 
+void PlayIfSet(SoundManager* sound) {
+    if (sound) sound->PlaySound();
+}
+
 }  // namespace Game

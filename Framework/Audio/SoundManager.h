@@ -22,6 +22,10 @@ class EnvironmentStorage;
 // remembered.
 void PlaySoundEffect(Engine::Component& owner, bool canRepeat, bool canOverride, const std::string& environmentKey);
 
+class SoundManager;
+// Plays the sound when the scene gave one (an optional sound field left empty plays nothing).
+void PlayIfSet(SoundManager* sound);
+
 // A sound effect on a scene object with an audio source; other behaviours hold a reference to it
 // and call PlaySound().
 class SoundManager : public Engine::Component {

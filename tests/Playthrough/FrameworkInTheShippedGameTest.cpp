@@ -16,6 +16,8 @@
 #include "GameController/Rooms/RoomScene.h"
 #include "GameController/Scenes/PictureNavigatorScene.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -151,12 +153,15 @@ TEST_F(FrameworkInTheShippedGameTest, TheChestKeysAchievementIsRecordedAndATapRi
     ASSERT_NE(Game::SteamAchievementManager::Live(), nullptr) << "created by the splash";
     Game::AnalyticsService::Initialize();
     ASSERT_TRUE(Game::AnalyticsService::Instance().WaitForDependencyCheck(5s));
-    ASSERT_NO_FATAL_FAILURE(EnterHome());
+    // The key lies at the end of the road: this run goes on from a save made just before it.
+    SeedSaveBeforeTheChestKey();
+    ASSERT_NO_FATAL_FAILURE(OpenHub());
+    ASSERT_NO_FATAL_FAILURE(ZoomIntoHome());
+    TapUi("Chapter7/CloseUp/Play");
+    ASSERT_TRUE(Reaches("HomeWorkshop")) << ActiveScene();
     ASSERT_NE(Game::SteamAchievementManager::Live(), nullptr) << "kept across scene loads";
-    TapUi("RightArrow");
-    ASSERT_TRUE(Reaches("HomeKitchen")) << ActiveScene();
-    TapObject("Cupboard");
-    ASSERT_TRUE(Reaches("HomeKitchenCupboard")) << ActiveScene();
+    TapObject("WoodBoard");
+    ASSERT_TRUE(Reaches("HomeWorkshopWood")) << ActiveScene();
 
     TapUi("HintButton");
     ASSERT_NE(Find("Hud/HintContainer/HintPopUp"), nullptr);
@@ -174,15 +179,11 @@ TEST_F(FrameworkInTheShippedGameTest, TheChestKeysAchievementIsRecordedAndATapRi
 
 // A second room scene on the living room's engine scene, holding the first hint of the story.
 TEST_F(FrameworkInTheShippedGameTest, AHintOfAnotherRoomSceneOnTheDisplayedEngineScenePopsUp) {
-    world.SetResource("Data/Chapter7/HomeStory/rooms", R"({"scenes": [
-        {"name": "LivingRoom", "sceneName": "HomeLivingRoom", "left": "Hallway", "right": "Kitchen"},
-        {"name": "Kitchen", "sceneName": "HomeKitchen", "left": "LivingRoom", "top": "KitchenCupboard"},
-        {"name": "KitchenCupboard", "sceneName": "HomeKitchenCupboard", "bottom": "Kitchen"},
-        {"name": "Hallway", "sceneName": "HomeHallway", "right": "LivingRoom", "top": "HallwayChest"},
-        {"name": "HallwayChest", "sceneName": "HomeHallwayChest", "bottom": "Hallway"},
-        {"name": "LivingRoomSofa", "sceneName": "HomeLivingRoom", "right": "Kitchen"}]})");
+    auto rooms = nlohmann::ordered_json::parse(FileText(std::filesystem::path(GAME_SOURCE_DIR) / "Data/Chapter7/HomeStory/rooms.json"));
+    rooms["scenes"].push_back({{"name", "LivingRoomSofa"}, {"sceneName", "HomeLivingRoom"}, {"right", "Kitchen"}});
+    world.SetResource("Data/Chapter7/HomeStory/rooms", rooms.dump());
     world.SetResource("Data/Chapter7/HomeStory/hints", R"({"hints": [
-        {"checkpoint": "PICKED_UP_CHEST_KEY", "key": "HOME_HINT_CHEST_KEY", "sceneName": "LivingRoomSofa"}]})");
+        {"checkpoint": "MatchesPickedUp", "key": "HOME_HINT_MATCHES", "sceneName": "LivingRoomSofa"}]})");
     StartGame();
     ASSERT_NO_FATAL_FAILURE(EnterHome());
     TapUi("HintButton");
@@ -190,7 +191,7 @@ TEST_F(FrameworkInTheShippedGameTest, AHintOfAnotherRoomSceneOnTheDisplayedEngin
     EXPECT_EQ(Controller().CurrentRoomScene()->Name(), "LivingRoomSofa");
     EXPECT_EQ(ActiveScene(), "HomeLivingRoom");
     ASSERT_NE(Find("Hud/HintContainer/HintPopUp"), nullptr);
-    EXPECT_EQ(TextOf("Hud/HintContainer/HintPopUp/Panel/Text"), "Something shiny is hidden in the kitchen cupboard.");
+    EXPECT_EQ(TextOf("Hud/HintContainer/HintPopUp/Panel/Text"), "A box of matches lies in the kitchen cupboard.");
 
     world.StepSeconds(0.6);
     TapUi("Hud/HintContainer/HintPopUp/Panel/CloseButton");

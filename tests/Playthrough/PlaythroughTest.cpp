@@ -30,18 +30,7 @@
 
 namespace {
 
-class PlaythroughTest : public ShippedGameTest {
-protected:
-    // A save of a player who has come as far as the chest key: every checkpoint before the last three.
-    static void SeedSaveBeforeTheChestKey() {
-        auto* checkpoints = Game::CheckpointServiceProvider::Instance().GetInstance(Home, HomeStory);
-        auto* progress = Game::PlayerProgressServiceProvider::Instance().GetInstance(Home, HomeStory);
-        for (const auto& [name, checkpoint] : checkpoints->Checkpoints()) {
-            if (name == "PICKED_UP_CHEST_KEY") break;
-            progress->ReachCheckpoint(&checkpoint);
-        }
-    }
-};
+class PlaythroughTest : public ShippedGameTest {};
 
 TEST_F(PlaythroughTest, HomeStoryFromTheSplashToItsEndThenAgainAfterARestartThenReset) {
     StartGame();

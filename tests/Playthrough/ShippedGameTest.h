@@ -12,8 +12,11 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Framework/ChapterSelection/PictureNavigatorCameraBehaviour.h"
+#include "GameController/Checkpoints/CheckpointProviders.h"
+#include "GameController/Checkpoints/CheckpointService.h"
 #include "GameController/GameController.h"
 #include "GameController/Generics/ProviderRegistry.h"
+#include "GameController/PlayerProgress/PlayerProgressProviders.h"
 #include "GameController/PlayerProgress/PlayerProgressService.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +126,16 @@ protected:
         auto* rect = object.GetComponent<Engine::RectTransform>();
         ASSERT_NE(rect, nullptr) << object.Name();
         pointer.TapAt(rect->ScreenRect().Center());
+    }
+
+    // A save of a player who has come as far as the chest key: every checkpoint before the last three.
+    static void SeedSaveBeforeTheChestKey() {
+        auto* checkpoints = Game::CheckpointServiceProvider::Instance().GetInstance(Home, HomeStory);
+        auto* progress = Game::PlayerProgressServiceProvider::Instance().GetInstance(Home, HomeStory);
+        for (const auto& [name, checkpoint] : checkpoints->Checkpoints()) {
+            if (name == "PICKED_UP_CHEST_KEY") break;
+            progress->ReachCheckpoint(&checkpoint);
+        }
     }
 
     std::filesystem::path HomeSaveFolder() const { return world.PersistentPath() / Home / HomeStory; }

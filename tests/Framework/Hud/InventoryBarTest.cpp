@@ -98,13 +98,16 @@ TEST_F(InventoryBarTest, BarGrowsForAnyPositionAndAnUnusablePositionFromAnEdited
     EXPECT_EQ(Shown(0), "Key");
 }
 
-TEST_F(InventoryBarTest, TwoItemsSavedAtOnePositionShowTheLaterWithAWarning) {
+// Replacing one with the other in the bar would hide the first for good: the later moves to the
+// lowest free cell instead, with a warning.
+TEST_F(InventoryBarTest, TwoItemsSavedAtOnePositionBothShowTheLaterMovedWithAWarning) {
     SaveInventory(R"([{"name": "Key", "position": 1, "content": ""}, {"name": "Lamp", "position": 1, "content": ""}])");
     EnterScene("TestHudHall");
-    EXPECT_EQ(Shown(1), "Lamp");
-    EXPECT_EQ(PictureOf(1), "LampPicture");
-    EXPECT_TRUE(Warned("Replaced an existing item at position 1"));
-    EXPECT_EQ(Shown(0), "");
+    EXPECT_EQ(Shown(1), "Key");
+    EXPECT_EQ(Shown(0), "Lamp");
+    EXPECT_EQ(PictureOf(0), "LampPicture");
+    EXPECT_TRUE(Warned("it is placed at position 0"));
+    EXPECT_FALSE(Warned("Replaced an existing item at position 1"));
 }
 
 TEST_F(InventoryBarTest, TapsSelectAndDeselectAndTheLabelFollowsTheLanguage) {

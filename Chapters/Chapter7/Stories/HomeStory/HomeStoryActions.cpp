@@ -30,8 +30,4 @@ void ReachStoryCheckpoint(const std::string& checkpointName, const Engine::Compo
     if (checkpoint && controller.PlayerProgressService()) controller.PlayerProgressService()->ReachCheckpoint(checkpoint);
 }
 
-void PlayIfSet(SoundManager* sound) {
-    if (sound) sound->PlaySound();
-}
-
 }  // namespace Game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Framework/Audio/SoundManager.h"
+
 #include <string>
 
 namespace Engine {
@@ -8,7 +10,6 @@ class Component;
 
 namespace Game {
 
-class SoundManager;
 
 // Small acts the Home story's behaviours share.
 
@@ -19,7 +20,5 @@ void ShowRoomScene(const std::string& roomSceneName, const Engine::Component& ow
 // Reaches the current story's checkpoint of that name; a name the story lacks is logged naming the owner.
 void ReachStoryCheckpoint(const std::string& checkpointName, const Engine::Component& owner);
 
-// Plays an optional sound component.
-void PlayIfSet(SoundManager* sound);
 
 }  // namespace Game

@@ -25,10 +25,6 @@ bool IsStored(const EnvironmentStorage* storage, const std::string& key) {
     return storage && storage->Get(key).has_value();
 }
 
-void PlayIfSet(SoundManager* sound) {
-    if (sound) sound->PlaySound();
-}
-
 void WarnInert(const Engine::Component& owner, const std::string& missing) {
     Engine::Log::Warning("{0} on \"{1}\" has no {2}; it does nothing.", owner.TypeName(), owner.GetGameObject().Name(),
                          missing);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Framework/Audio/SoundManager.h"
+
 #include <optional>
 #include <string>
 
@@ -10,7 +12,6 @@ class Component;
 namespace Game {
 
 class EnvironmentStorage;
-class SoundManager;
 
 // The current story's environment storage; nullptr outside a room scene.
 EnvironmentStorage* CurrentEnvironmentStorage();
@@ -22,8 +23,6 @@ std::optional<int> ReadStoredInt(const EnvironmentStorage* storage, const std::s
 // Whether anything is stored under key (a missing storage holds nothing).
 bool IsStored(const EnvironmentStorage* storage, const std::string& key);
 
-// Plays the sound when the reference is set.
-void PlayIfSet(SoundManager* sound);
 
 // Warns that the component lacks what it needs to work, naming its object; it stays inert.
 void WarnInert(const Engine::Component& owner, const std::string& missing);
