@@ -14,29 +14,46 @@
 #include <cstdlib>
 #include <new>
 
+// The address sanitizer replaces the allocator itself; counting is left to the other builds.
+#if defined(__SANITIZE_ADDRESS__)
+#define GAME_COUNTS_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GAME_COUNTS_ALLOCATIONS 0
+#endif
+#endif
+#ifndef GAME_COUNTS_ALLOCATIONS
+#define GAME_COUNTS_ALLOCATIONS 1
+#endif
+
 namespace {
 
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
 
+#if GAME_COUNTS_ALLOCATIONS
 void* Allocate(std::size_t size) {
     if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size ? size : 1)) return memory;
     throw std::bad_alloc();
 }
+#endif
 
 }  // namespace
 
+#if GAME_COUNTS_ALLOCATIONS
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete[](void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+#endif
 
 namespace {
 
 TEST(StillRoom, SettledFramesAllocateNothing) {
+    if (!GAME_COUNTS_ALLOCATIONS) GTEST_SKIP() << "the sanitizer's allocator is not counted";
     {
         Engine::Testing::TestWorld world;
         Engine::Paths::SetResourceRoot(GAME_SOURCE_DIR);
