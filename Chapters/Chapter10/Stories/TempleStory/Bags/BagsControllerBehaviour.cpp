@@ -41,8 +41,8 @@ void BagsControllerBehaviour::DependenciesLoaded() {
         auto* bag = entry.Bag.Get();
         if (!bag) continue;
         bag->SetInteractable(true);
-        subscriptions.Add(bag->Clicked.Subscribe([this, bag](void*, const Engine::EventArgs&) { BagClicked(*bag); }));
-        subscriptions.Add(bag->FinishedMoving.Subscribe([this](void*, const Engine::EventArgs&) { BagFinishedMoving(); }));
+        subscriptions.Add(bag->Clicked.Subscribe([this, bag](void*, const Engine::EventArgs&) { Bag_Clicked(*bag); }));
+        subscriptions.Add(bag->FinishedMoving.Subscribe([this](void*, const Engine::EventArgs&) { Bag_FinishedMoving(); }));
     }
 }
 
@@ -60,12 +60,12 @@ bool BagsControllerBehaviour::AreBagsMoving() const {
     return false;
 }
 
-void BagsControllerBehaviour::BagClicked(BagBehaviour& bag) {
+void BagsControllerBehaviour::Bag_Clicked(BagBehaviour& bag) {
     if (solved || AreBagsMoving()) return;
     bag.AdvancePosition();
 }
 
-void BagsControllerBehaviour::BagFinishedMoving() {
+void BagsControllerBehaviour::Bag_FinishedMoving() {
     if (!HasWon() || CheckpointReached()) return;
     solved = true;
     ReachStoryCheckpoint(checkpoint);

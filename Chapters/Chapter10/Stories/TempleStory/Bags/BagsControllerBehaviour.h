@@ -42,8 +42,8 @@ public:
 
 private:
     void DependenciesLoaded();
-    void BagClicked(BagBehaviour& bag);
-    void BagFinishedMoving();
+    void Bag_Clicked(BagBehaviour& bag);
+    void Bag_FinishedMoving();
     bool CheckpointReached() const;
 
     bool solved = false;

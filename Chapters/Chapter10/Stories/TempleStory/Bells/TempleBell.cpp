@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 
@@ -33,8 +34,8 @@ void TempleBell::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void TempleBellDoor::Show(bool open) const {
-    if (auto* shut = closed.Get()) shut->SetActive(!open);
-    if (auto* shown = opened.Get()) shown->SetActive(open);
+    if (auto* shut = closed.Get()) shut->GetGameObject().SetActive(!open);
+    if (auto* shown = opened.Get()) shown->GetGameObject().SetActive(open);
 }
 
 void TempleBellDoor::Initialize(BellDoorState state) {

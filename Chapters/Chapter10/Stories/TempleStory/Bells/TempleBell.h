@@ -5,8 +5,9 @@
 #include "Engine/Platform/Event.h"
 
 namespace Engine {
+class SpriteRenderer;
 class TypeRegistry;
-}
+}  // namespace Engine
 
 namespace Game {
 
@@ -45,9 +46,9 @@ enum class BellDoorState { CLOSED = 0, OPENED = 1 };
 // A small door that a pair of bells opens for good.
 class TempleBellDoor : public Engine::Component {
 public:
-    // Editor fields: the objects shown while closed and while open.
-    Engine::Handle<Engine::GameObject> closed;
-    Engine::Handle<Engine::GameObject> opened;
+    // Editor fields: the pictures whose objects show while closed and while open.
+    Engine::Handle<Engine::SpriteRenderer> closed;
+    Engine::Handle<Engine::SpriteRenderer> opened;
 
     BellDoorState CurrentState() const { return currentState; }
 
