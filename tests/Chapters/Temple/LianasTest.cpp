@@ -48,6 +48,10 @@ TEST_F(LianasTest, TheLianasOpenTheLeavesThroughTheirReserve) {
     EXPECT_TRUE(Liana("Liana1").IsCompleted());
     EXPECT_TRUE(Liana("Liana2").IsCompleted());
     EXPECT_FALSE(HasReached("OPENED_LEAVES")) << "reached when a liana comes to rest, not at the release";
+    const float released = Leaf("LeafA");
+    StepSeconds(0.3);  // the lianas glide up, the branches sound once, and the leaves swing open
+    EXPECT_TRUE(Get<Game::TempleLianaRoot>("Lianas/LianaPuzzle/Puzzle").SoundWasPlayed());
+    EXPECT_GT(Leaf("LeafA"), released + 0.3f);
     ASSERT_TRUE(StepUntil([&] { return HasReached("OPENED_LEAVES"); }));
     Step(2);
     ASSERT_NE(ShippedRoomTest::Find("Lianas/LeavesOpen"), nullptr);
