@@ -1,8 +1,8 @@
 #include "Chapters/Chapter10/Stories/TempleStory/Bellows/TempleFireBellow.h"
 
 #include "Chapters/Chapter10/Stories/TempleStory/Bellows/TempleLightTheFire.h"
+#include "Chapters/Chapter10/Stories/TempleStory/TempleOwner.h"
 #include "Engine/Animation/Animator.h"
-#include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Framework/Audio/SoundManager.h"
@@ -10,11 +10,7 @@
 
 namespace Game {
 
-void TempleFireBellow::OnStart() {
-    const auto* parent = GetTransform().Parent();
-    const auto* grandParent = parent ? parent->Parent() : nullptr;
-    if (auto* owner = grandParent ? grandParent->GetGameObject().GetComponent<TempleLightTheFire>() : nullptr) root = *owner;
-}
+void TempleFireBellow::OnStart() { root = OwnerTwoLevelsUp<TempleLightTheFire>(*this); }
 
 void TempleFireBellow::OnPointerUp() {
     if (isAnimating) return;

@@ -1,6 +1,7 @@
 #include "Chapters/Chapter10/Stories/TempleStory/Lianas/TempleLiana.h"
 
 #include "Chapters/Chapter10/Stories/TempleStory/Lianas/TempleLianaRoot.h"
+#include "Chapters/Chapter10/Stories/TempleStory/TempleOwner.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Mathf.h"
 #include "Engine/Core/Transform.h"
@@ -15,13 +16,6 @@
 namespace Game {
 
 namespace {
-
-Engine::Handle<TempleLianaRoot> RootOf(const Engine::Component& part) {
-    const auto* parent = part.GetTransform().Parent();
-    const auto* grandParent = parent ? parent->Parent() : nullptr;
-    auto* root = grandParent ? grandParent->GetGameObject().GetComponent<TempleLianaRoot>() : nullptr;
-    return root ? Engine::Handle<TempleLianaRoot>(*root) : Engine::Handle<TempleLianaRoot>();
-}
 
 std::optional<Engine::Vector3> PointerAtDepth(float depth) {
     const auto* camera = Engine::Camera::Main();
@@ -44,7 +38,7 @@ float TempleLeaf::Rotation() const {
 }
 
 void TempleLeaf::OnStart() {
-    root = RootOf(*this);
+    root = OwnerTwoLevelsUp<TempleLianaRoot>(*this);
     internalValue = Rotation();
 }
 
@@ -66,7 +60,7 @@ void TempleLeaf::OnUpdate() {
     pivot->GetTransform().SetLocalEulerAngles({0, 0, z});
 }
 
-void TempleLiana::OnStart() { root = RootOf(*this); }
+void TempleLiana::OnStart() { root = OwnerTwoLevelsUp<TempleLianaRoot>(*this); }
 
 void TempleLiana::OnPointerDown() {
     if (isCompleted) return;
