@@ -17,12 +17,12 @@ protected:
 TEST_F(GardenDigTest, TheSheetFliesOffTheTableOnlyTheFirstTime) {
     Enter("HomeLivingRoom");
     EXPECT_EQ(Environment().Get("Living Flying Sheet", ""), "DONE");
-    EXPECT_TRUE(Playing());
-    world.StepSeconds(1.5);
-    EXPECT_FALSE(Playing());
+    EXPECT_TRUE(Component<Engine::Animator>("FlyingSheet").WasTriggerSet("Fly"));
+    EXPECT_FALSE(Playing()) << "the flight ends within the entry fade";
+    EXPECT_EQ(Component<Engine::Animator>("FlyingSheet").CurrentStateName(), "OnFloor");
     MoveTo("Kitchen");
     MoveTo("LivingRoom");
-    EXPECT_FALSE(Playing());
+    EXPECT_FALSE(Component<Engine::Animator>("FlyingSheet").WasTriggerSet("Fly"));
     EXPECT_EQ(Component<Engine::Animator>("FlyingSheet").CurrentStateName(), "OnFloor");
     EXPECT_TRUE(LoggedNothingBad());
 }

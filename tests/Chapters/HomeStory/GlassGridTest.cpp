@@ -1,4 +1,5 @@
 #include "Chapters/Chapter7/Stories/HomeStory/GlassGrid/HomeStorySquareGrid.h"
+#include "Chapters/Chapter7/Stories/HomeStory/GlassGrid/HomeStoryWholeGrid.h"
 #include "Engine/Animation/Animator.h"
 #include "HomeRoomTestSupport.h"
 
@@ -126,6 +127,20 @@ TEST_F(GlassGridTest, ADamagedListReadsBadPartsAsEmptyAndIsPaddedAtTheNextDrawin
     Use("33");
     EXPECT_EQ(Environment().Get(Key, ""), "1_0_1_0_0_0_0_0_0_0_0_0_0_0_0_1");
     EXPECT_TRUE(LoggedNothingBad());
+}
+
+TEST_F(GlassGridTest, ASquareMissingFromTheGridsListIsWarnedAboutAndWritesNothing) {
+    Seed({"NewspaperRevealed", "ClosetOpened", "MarkerEraserPickedUp"});
+    Give("Marker");
+    Give("Eraser");
+    Enter("HomeClosetInside");
+    // Scene data that forgot the last square in the grid's list (it still tells the grid).
+    Component<Game::HomeStoryWholeGrid>("GlassSpot/GlassGame/GlassGrid").squares.pop_back();
+    Select("Marker");
+    Use("33");
+    EXPECT_EQ(State("33"), 1);
+    EXPECT_TRUE(Warned("Something went wrong! Could not find square!"));
+    EXPECT_EQ(Environment().Get(Key, ""), "0_0_0_0_0_0_0_0_0_0_0_0_0_0_0_0") << "the first square is not overwritten";
 }
 
 }  // namespace

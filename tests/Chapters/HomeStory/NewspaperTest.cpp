@@ -1,3 +1,4 @@
+#include "Chapters/Chapter7/Stories/HomeStory/Newspaper/HomeStoryNewspaperRoot.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Newspaper/HomeStoryNewspaperSquare.h"
 #include "Chapters/Chapter7/Stories/HomeStory/SquareStates/HomeSquareStates.h"
 #include "HomeRoomTestSupport.h"
@@ -81,6 +82,16 @@ TEST_F(NewspaperTest, ADamagedListReadsItsMissingAndBadPartsAsHiddenAndIsPaddedA
     Reveal(7);
     EXPECT_EQ(Environment().Get(Key, ""), "1_0_1_0_0_0_1_1_0_0_0_0");
     EXPECT_TRUE(LoggedNothingBad());
+}
+
+TEST_F(NewspaperTest, AGroupMemberMissingFromThePagesListIsWarnedAboutAndWritesNothing) {
+    Enter("HomeLivingNewspaper");
+    // Scene data that forgot the last square in the page's list.
+    Component<Game::HomeStoryNewspaperRoot>("Newspaper/NewspaperGame/NewspaperPage").squares.pop_back();
+    Reveal(10);
+    EXPECT_TRUE(Shown(11));
+    EXPECT_TRUE(Warned("Something went wrong! Could not find square!"));
+    EXPECT_EQ(Environment().Get(Key, ""), "0_0_0_0_0_0_0_0_0_0_1") << "square 10 stored over the page's eleven, index 0 untouched";
 }
 
 TEST(HomeSquareStatesTest, ListsReadToTheBoardsLengthWithBadPartsAsZero) {

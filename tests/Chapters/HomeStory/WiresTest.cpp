@@ -70,6 +70,22 @@ TEST_F(WiresTest, WiresSwapInATerminalAndPlugOnlyWithinReach) {
     EXPECT_TRUE(LoggedNothingBad());
 }
 
+TEST_F(WiresTest, ADropWithinReachOfTwoTerminalsPlugsIntoTheFirstOnly) {
+    Seed({"GearsSolved", "ShovelPickedUp", "GardenDug", "ElectricityWireFound", "PowerConnected"});
+    Enter("HomeWorkshopFuseBox");
+    Plug(2, 1);
+    EXPECT_EQ(TerminalAt(1).CurrentWire(), &WireAt(2));
+    // Scene data with terminals 0 and 1 closer than twice the reach: a drop between them.
+    Engine::Transform& second = TerminalAt(1).GetTransform();
+    const Engine::Vector3 first = TerminalPosition(0);
+    second.SetPosition(first + Engine::Vector3{0, -1, 0});
+    const Engine::Vector3 plug = WireAt(2).GetTransform().Position();
+    pointer.DragWorld(plug, first + Engine::Vector3{0, -0.5f, 0}, 6);
+    EXPECT_EQ(TerminalAt(0).CurrentWire(), &WireAt(2));
+    EXPECT_EQ(TerminalAt(1).CurrentWire(), nullptr) << "cleared from the other";
+    EXPECT_NEAR(WireAt(2).EndPosition().y, first.y, 1e-4f);
+}
+
 TEST_F(WiresTest, TheButtonsLightUpFromGreyAreKeptAcrossVisitsAndSolveWithTheChart) {
     Seed({"GearsSolved", "ShovelPickedUp", "GardenDug", "ElectricityWireFound", "PowerConnected", "WiresConnected"});
     Enter("HomeWorkshopFuseBox");
