@@ -1,4 +1,5 @@
 #include "Chapters/Chapter7/Stories/HomeStory/Padlock/HomePadlockBlockRotation.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Padlock/HomePadlockRoot.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Padlock/PadlockSnap.h"
 #include "Engine/Core/Transform.h"
 #include "HomeRoomTestSupport.h"
@@ -112,6 +113,23 @@ TEST_F(PadlockTest, WithoutTheNewspaperTheRingsDoNotTurn) {
     EXPECT_TRUE(LoggedNothingBad());
 }
 
+TEST(PadlockRingWithoutSymbolsTest, IsLeftOutOfTheCodeWithAWarning) {
+    Engine::Testing::TestWorld world;
+    auto& padlock = world.CreateObject("Padlock");
+    auto& empty = world.CreateObject("Empty", &padlock);
+    auto& ring = world.CreateObject("Ring", &padlock);
+    auto& one = world.CreateObject("One", &ring).AddComponent<Game::HomePadlockSymbol>();
+    one.symbol = "1";
+    auto& turning = ring.AddComponent<HomePadlockBlockRotation>();
+    turning.symbols = {&one};
+    auto& root = padlock.AddComponent<Game::HomePadlockRoot>();
+    root.correctCode = "1";
+    root.rotations = {&empty.AddComponent<HomePadlockBlockRotation>(), &turning};
+    world.Step();
+    EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Warning, "Padlock ring 'Empty' has no symbols; it is left out."));
+    EXPECT_EQ(root.CurrentCode(), "1");
+}
+
 TEST(PadlockSnapTest, SettlesOnTheNearestOfTenAndTiesGoCounterClockwise) {
     struct Case {
         float angle;
@@ -130,7 +148,9 @@ TEST(PadlockSnapTest, SettlesOnTheNearestOfTenAndTiesGoCounterClockwise) {
         SCOPED_TRACE(c.angle);
         const auto snap = Game::SnapPadlockRing(c.angle, c.index, 10);
         EXPECT_NEAR(snap.degrees, c.degrees, 1e-3f);
-        if (c.degrees > 0) EXPECT_EQ(snap.clockwise, c.clockwise);
+        if (c.degrees > 0) {
+            EXPECT_EQ(snap.clockwise, c.clockwise);
+        }
         EXPECT_EQ(snap.newIndex, c.newIndex);
     }
 }

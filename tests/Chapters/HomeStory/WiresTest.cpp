@@ -2,6 +2,7 @@
 #include "Chapters/Chapter7/Stories/HomeStory/Wires/HomeStoryWireConnection.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Render/ParticleSystem.h"
 #include "Engine/UI/Text.h"
 #include "HomeRoomTestSupport.h"
 
@@ -118,6 +119,23 @@ TEST_F(WiresTest, TheButtonsLightUpFromGreyAreKeptAcrossVisitsAndSolveWithTheCha
     EXPECT_EQ(ButtonAnimation("ButtonSpot/ButtonsSolved/Buttons/Button3"), "Green");
     EXPECT_EQ(ButtonAnimation("ButtonSpot/ButtonsSolved/Buttons/Button1"), "Red");
     EXPECT_TRUE(LoggedNothingBad());
+}
+
+TEST_F(WiresTest, TheSolvedButtonsSparkFirstAfterOneSecondThenEveryThree) {
+    Seed({"PowerConnected", "WiresConnected", "WireButtonsSolved"});
+    world.LoadScene("HomeWorkshopFuseBox");
+    world.Step(2);
+    auto& sparks = Component<Engine::ParticleSystem>("ButtonSpot/ButtonsSolved/Sparks");
+    EXPECT_FALSE(sparks.EmissionEnabled());
+    world.StepSeconds(0.9);
+    EXPECT_FALSE(sparks.IsPlaying());
+    world.StepSeconds(0.3);
+    EXPECT_TRUE(sparks.EmissionEnabled());
+    EXPECT_TRUE(sparks.IsPlaying()) << "the first burst after 1 s";
+    world.StepSeconds(2.5);
+    EXPECT_FALSE(sparks.IsPlaying());
+    world.StepSeconds(0.8);
+    EXPECT_TRUE(sparks.IsPlaying()) << "the next one 3 s later";
 }
 
 TEST_F(WiresTest, AnUnreadableStoredColourCountsAsMissingAndShowsRed) {

@@ -30,15 +30,15 @@ void HomeStoryNewspaperSquare::OnPointerUpAsButton() {
 
 void HomeStoryNewspaperSquare::Reveal() {
     // Members already shown (or gone) are passed over: the rest of the group is still revealed.
-    revealed.clear();
+    bool revealedAny = false;
     for (const auto& member : squares) {
         auto* square = member.Get();
         if (!square || square->currentState == NewspaperSquareState::SHOW) continue;
         square->currentState = NewspaperSquareState::SHOW;
         if (auto* animator = RequireAnimator(*square)) animator->SetTrigger("Show");
-        revealed.push_back(square);
+        revealedAny = true;
     }
-    if (revealed.empty()) return;
+    if (!revealedAny) return;
     Saved.Raise(this, Engine::EventArgs{});
     isAnimationPlaying = true;
 }

@@ -30,8 +30,6 @@ public:
 
     NewspaperSquareState CurrentState() const { return currentState; }
     const std::vector<Engine::Handle<HomeStoryNewspaperSquare>>& Squares() const { return squares; }
-    // The members this square's last tap revealed.
-    const std::vector<HomeStoryNewspaperSquare*>& Revealed() const { return revealed; }
 
     void SetCurrentStateFromEnvironment(int state);
 
@@ -51,7 +49,6 @@ private:
     HomeStoryNewspaperRoot* controller = nullptr;
     NewspaperSquareState currentState = NewspaperSquareState::IDLE;
     bool isAnimationPlaying = false;
-    std::vector<HomeStoryNewspaperSquare*> revealed;
 };
 
 }  // namespace Game
