@@ -1,5 +1,6 @@
 #include "Chapters/Chapter8/Stories/CatacombsStory/CatacombsStoryTypes.h"
 
+#include "Chapters/Chapter8/Stories/CatacombsStory/Bricks/BrickPuzzleController.h"
 #include "Chapters/Chapter8/Stories/CatacombsStory/Candles/CatacombsCandle.h"
 #include "Chapters/Chapter8/Stories/CatacombsStory/Chess/CatacombsBishop.h"
 #include "Chapters/Chapter8/Stories/CatacombsStory/Chess/CatacombsChessBoard.h"
@@ -11,6 +12,7 @@
 #include "Chapters/Chapter8/Stories/CatacombsStory/Cipher/CatacombsCipherCheckpoint.h"
 #include "Chapters/Chapter8/Stories/CatacombsStory/LightBeams/LightSourceBehaviour.h"
 #include "Chapters/Chapter8/Stories/CatacombsStory/LightBeams/LightSourceController.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/Lockpick/LockpickBehaviour.h"
 #include "Engine/Core/TypeRegistry.h"
 
 namespace Game {
@@ -35,6 +37,10 @@ void RegisterCatacombsStoryTypes() {
     CatacombsCiphers::RegisterType(registry);
     CatacombsCipherDoorEnv::RegisterType(registry);
     CatacombsCipherCheckpoint::RegisterType(registry);
+    PinButtonBehaviour::RegisterType(registry);
+    LockpickBehaviour::RegisterType(registry);
+    BrickButtonBehaviour::RegisterType(registry);
+    BrickPuzzleController::RegisterType(registry);
 }
 
 }  // namespace Game
