@@ -2,6 +2,7 @@
 
 #include "Chapters/Chapter8/Stories/CatacombsStory/Bricks/BrickPuzzleController.h"
 #include "Chapters/Chapter8/Stories/CatacombsStory/Candles/CatacombsCandle.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/Caps/CatacombsRotationCap.h"
 #include "Chapters/Chapter8/Stories/CatacombsStory/Chess/CatacombsBishop.h"
 #include "Chapters/Chapter8/Stories/CatacombsStory/Chess/CatacombsChessBoard.h"
 #include "Chapters/Chapter8/Stories/CatacombsStory/Chess/CatacombsChessBoardCheckpoint.h"
@@ -41,6 +42,8 @@ void RegisterCatacombsStoryTypes() {
     LockpickBehaviour::RegisterType(registry);
     BrickButtonBehaviour::RegisterType(registry);
     BrickPuzzleController::RegisterType(registry);
+    CatacombsRotationCapBlock::RegisterType(registry);
+    CatacombsRotationCapRoot::RegisterType(registry);
 }
 
 }  // namespace Game
