@@ -11,6 +11,8 @@
 #include "Chapters/Chapter8/Stories/CatacombsStory/Chess/CatacombsChessBoardSolved.h"
 #include "Chapters/Chapter8/Stories/CatacombsStory/Cipher/CatacombsCipher.h"
 #include "Chapters/Chapter8/Stories/CatacombsStory/Cipher/CatacombsCipherCheckpoint.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/Dolls/CatacombsMatrioskaPieces.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/Dolls/CatacombsMatrioskaSorting.h"
 #include "Chapters/Chapter8/Stories/CatacombsStory/LightBeams/LightSourceBehaviour.h"
 #include "Chapters/Chapter8/Stories/CatacombsStory/LightBeams/LightSourceController.h"
 #include "Chapters/Chapter8/Stories/CatacombsStory/Lockpick/LockpickBehaviour.h"
@@ -44,6 +46,12 @@ void RegisterCatacombsStoryTypes() {
     BrickPuzzleController::RegisterType(registry);
     CatacombsRotationCapBlock::RegisterType(registry);
     CatacombsRotationCapRoot::RegisterType(registry);
+    CatacombsPlaceMatrioska::RegisterType(registry);
+    CatacombsInitialMatrioskaPiece::RegisterType(registry);
+    CatacombsMatrioskaPosition::RegisterType(registry);
+    CatacombsDraggableMatrioska::RegisterType(registry);
+    CatacombsMatrioskaRoot::RegisterType(registry);
+    CatacombsMatrioskaCheckpoint::RegisterType(registry);
 }
 
 }  // namespace Game
