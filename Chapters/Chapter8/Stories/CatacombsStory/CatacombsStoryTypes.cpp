@@ -16,6 +16,9 @@
 #include "Chapters/Chapter8/Stories/CatacombsStory/LightBeams/LightSourceBehaviour.h"
 #include "Chapters/Chapter8/Stories/CatacombsStory/LightBeams/LightSourceController.h"
 #include "Chapters/Chapter8/Stories/CatacombsStory/Lockpick/LockpickBehaviour.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/Spiders/SpiderBehaviours.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/Spiders/SpiderMotherBehaviour.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/Spiders/SpiderPositioningBehaviour.h"
 #include "Engine/Core/TypeRegistry.h"
 
 namespace Game {
@@ -52,6 +55,11 @@ void RegisterCatacombsStoryTypes() {
     CatacombsDraggableMatrioska::RegisterType(registry);
     CatacombsMatrioskaRoot::RegisterType(registry);
     CatacombsMatrioskaCheckpoint::RegisterType(registry);
+    SpiderPositioningBehaviour::RegisterType(registry);
+    SpiderBehaviour::RegisterType(registry);
+    SpidersControllerBehaviour::RegisterType(registry);
+    SpiderMotherBehaviour::RegisterType(registry);
+    SpiderWebShaderController::RegisterType(registry);
 }
 
 }  // namespace Game
