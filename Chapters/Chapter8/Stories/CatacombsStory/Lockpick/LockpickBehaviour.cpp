@@ -20,11 +20,19 @@ void PinButtonBehaviour::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void LockpickBehaviour::OnStart() {
+    for (const auto& handle : pinsButtons) {
+        if (auto* pin = handle.Get()) {
+            clicked.push_back(pin->Clicked.Subscribe([this](void* sender, const Engine::EventArgs& e) { Pin_Clicked(sender, e); }));
+        }
+    }
+}
+
+void LockpickBehaviour::Pin_Clicked(void* sender, const Engine::EventArgs&) {
     for (size_t i = 0; i < pinsButtons.size(); ++i) {
-        auto* pin = pinsButtons[i].Get();
-        if (!pin) continue;
-        const int pinNumber = static_cast<int>(i) + 1;
-        clicked.push_back(pin->Clicked.Subscribe([this, pinNumber](void*, const Engine::EventArgs&) { TryPicking(pinNumber); }));
+        if (pinsButtons[i].Get() == sender) {
+            TryPicking(static_cast<int>(i) + 1);
+            return;
+        }
     }
 }
 

@@ -50,6 +50,8 @@ public:
     bool IsSolved() const { return isSolved; }
     const std::vector<int>& CurrentlyPicked() const { return currentlyPicked; }
 
+    // A pin's number is its place in pinsButtons, from 1.
+    void Pin_Clicked(void* sender, const Engine::EventArgs& e);
     void TryPicking(int pinNumber);
     bool WasLastCorrect() const;
     void ResetLock();

@@ -217,7 +217,7 @@ void SpidersControllerBehaviour::SpidersInitializedDependency_Completed() {
             spider->InitializeSolved();
         } else {
             spider->InitializeSolvable();
-            subscriptions.push_back(spider->Moved.Subscribe([this](void*, const Engine::EventArgs&) { CheckFinished(); }));
+            subscriptions.push_back(spider->Moved.Subscribe([this](void*, const Engine::EventArgs&) { Spider_Moved(); }));
         }
         subscriptions.push_back(spider->Clicked.Subscribe([this, spider](void*, const Engine::EventArgs&) { Spider_Clicked(*spider); }));
     }
@@ -230,6 +230,8 @@ void SpidersControllerBehaviour::Spider_Clicked(SpiderBehaviour& spider) {
     }
     spider.Move();
 }
+
+void SpidersControllerBehaviour::Spider_Moved() { CheckFinished(); }
 
 void SpidersControllerBehaviour::CheckFinished() {
     for (const auto& handle : spiders) {

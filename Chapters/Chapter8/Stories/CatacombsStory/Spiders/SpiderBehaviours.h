@@ -117,6 +117,8 @@ public:
 private:
     void SpidersInitializedDependency_Completed();
     void Spider_Clicked(SpiderBehaviour& spider);
+    // The solution is judged after every completed move.
+    void Spider_Moved();
 
     std::vector<Engine::Handle<SpiderBehaviour>> spiders;
     std::shared_ptr<DependencyManager> spidersInitializedDependency;
