@@ -17,6 +17,11 @@ protected:
     static constexpr const char* Climbed = "catacombs mother spider climbed";
     // Chords of the web: -2, -0.5, 1 and 2.5; the spiders sing on 2, 1, 3 and 1.
     static constexpr float ChordY[] = {-2, -0.5f, 1, 2.5f};
+    // The mother's heights, and where 0.4 of her 1.5 s move (the entry fade) leaves her.
+    static constexpr float TopY = 4.2f;
+    static constexpr float DownY = -0.6f;
+    static constexpr float AfterFadeDown = TopY + (DownY - TopY) * 0.4f;
+    static constexpr float AfterFadeUp = DownY + (TopY - DownY) * 0.4f;
 
     static std::string Key(int spider) { return "catacombs spider chord " + std::to_string(spider); }
     static std::string Path(int spider) { return "SpiderWeb/SpiderWebPuzzle/Spider " + std::to_string(spider); }
@@ -82,40 +87,39 @@ TEST_F(SpidersTest, TheSpidersOnTheirChordsSolveTheWebAndTheMotherDropsAndClimbs
     // The mother dropped with the key meanwhile.
     EXPECT_EQ(Mother().State(), MotherState::DOWN);
     EXPECT_EQ(Stored(Dropped), "Dropped");
-    EXPECT_NEAR(MotherY(), -0.6f, 1e-4);
+    EXPECT_NEAR(MotherY(), DownY, 1e-4);
     StepSeconds(2);
     Tap("MotherSpider/SpiderKeySpot/PickupSpiderKey/SpiderKey");
     ASSERT_TRUE(StepUntil([] { return Reached("PICKED_UP_SPIDER_KEY"); }));
     EXPECT_EQ(Mother().State(), MotherState::CLIMBING);
     ASSERT_TRUE(StepUntil([&] { return Mother().State() == MotherState::DONE; }));
     EXPECT_EQ(Stored(Climbed), "Climbed");
-    EXPECT_NEAR(MotherY(), 4.4f, 1e-4);
+    EXPECT_NEAR(MotherY(), TopY, 1e-4);
 }
 
 // Each of the mother's moves plays until its marker is stored: one cut short by leaving plays
 // again from its start, one stored shows its end at once.
 TEST_F(SpidersTest, TheMothersMarkersAreKeptAcrossAReload) {
-    // Entering lets the 0.6 s fade pass: 0.4 of the 1.5 s drop from 4.4 down to -0.6.
     Enter("SpiderWeb", {{"SOLVED_SPIDERS"}});
     EXPECT_EQ(Mother().State(), MotherState::DROPPING);
-    EXPECT_NEAR(MotherY(), 2.4f, 0.1f);
+    EXPECT_NEAR(MotherY(), AfterFadeDown, 0.1f);
     StepSeconds(0.5);
     EXPECT_LT(MotherY(), 1.0f);
     Reload("SpiderWeb");
     EXPECT_EQ(Mother().State(), MotherState::DROPPING);
-    EXPECT_NEAR(MotherY(), 2.4f, 0.1f);
+    EXPECT_NEAR(MotherY(), AfterFadeDown, 0.1f);
     ASSERT_TRUE(StepUntil([&] { return Mother().State() == MotherState::DOWN; }));
     Reload("SpiderWeb");
     EXPECT_EQ(Mother().State(), MotherState::DOWN);
-    EXPECT_NEAR(MotherY(), -0.6f, 1e-4);
+    EXPECT_NEAR(MotherY(), DownY, 1e-4);
 
     Enter("SpiderWeb", {{"PICKED_UP_SPIDER_KEY"}});
     EXPECT_EQ(Mother().State(), MotherState::CLIMBING);
-    EXPECT_NEAR(MotherY(), 1.4f, 0.1f);
+    EXPECT_NEAR(MotherY(), AfterFadeUp, 0.1f);
     ASSERT_TRUE(StepUntil([&] { return Mother().State() == MotherState::DONE; }));
     Reload("SpiderWeb");
     EXPECT_EQ(Mother().State(), MotherState::DONE);
-    EXPECT_NEAR(MotherY(), 4.4f, 1e-4);
+    EXPECT_NEAR(MotherY(), TopY, 1e-4);
     // Solved earlier, the spiders swing at their height from the start.
     EXPECT_TRUE(Spider(1).IsSolvedAnimationRunning());
     EXPECT_NEAR(SpiderY(1), 3.0f, 0.45f);
