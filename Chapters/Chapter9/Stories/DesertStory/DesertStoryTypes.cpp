@@ -1,6 +1,7 @@
 #include "Chapters/Chapter9/Stories/DesertStory/DesertStoryTypes.h"
 
 #include "Chapters/Chapter9/Stories/DesertStory/Common/TimedPressButton.h"
+#include "Chapters/Chapter9/Stories/DesertStory/DesertMachineTypes.h"
 #include "Chapters/Chapter9/Stories/DesertStory/DesertPropTypes.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Maze/MazeTypes.h"
 #include "Engine/Core/TypeRegistry.h"
@@ -12,6 +13,7 @@ void RegisterDesertStoryTypes() {
     TimedPressButton::RegisterType(registry);
     RegisterMazeTypes(registry);
     RegisterDesertPropTypes(registry);
+    RegisterDesertMachineTypes(registry);
 }
 
 }  // namespace Game
