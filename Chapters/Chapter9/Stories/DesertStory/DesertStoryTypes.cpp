@@ -1,5 +1,6 @@
 #include "Chapters/Chapter9/Stories/DesertStory/DesertStoryTypes.h"
 
+#include "Chapters/Chapter9/Stories/DesertStory/CircleGrid/DesertCircleGrid.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Common/TimedPressButton.h"
 #include "Chapters/Chapter9/Stories/DesertStory/DesertPropTypes.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Maze/MazeTypes.h"
@@ -12,6 +13,7 @@ void RegisterDesertStoryTypes() {
     TimedPressButton::RegisterType(registry);
     RegisterMazeTypes(registry);
     RegisterDesertPropTypes(registry);
+    RegisterCircleGridTypes(registry);
 }
 
 }  // namespace Game
