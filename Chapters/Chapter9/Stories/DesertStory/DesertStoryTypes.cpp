@@ -3,6 +3,7 @@
 #include "Chapters/Chapter9/Stories/DesertStory/CircleGrid/DesertCircleGrid.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Common/TimedPressButton.h"
 #include "Chapters/Chapter9/Stories/DesertStory/DesertPropTypes.h"
+#include "Chapters/Chapter9/Stories/DesertStory/ElementCircles/DesertConnection.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Maze/MazeTypes.h"
 #include "Engine/Core/TypeRegistry.h"
 
@@ -14,6 +15,7 @@ void RegisterDesertStoryTypes() {
     RegisterMazeTypes(registry);
     RegisterDesertPropTypes(registry);
     RegisterCircleGridTypes(registry);
+    RegisterElementCircleTypes(registry);
 }
 
 }  // namespace Game
