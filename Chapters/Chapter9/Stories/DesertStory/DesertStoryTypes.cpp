@@ -5,6 +5,7 @@
 #include "Chapters/Chapter9/Stories/DesertStory/DesertPropTypes.h"
 #include "Chapters/Chapter9/Stories/DesertStory/ElementCircles/DesertConnection.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Maze/MazeTypes.h"
+#include "Chapters/Chapter9/Stories/DesertStory/Scale/DesertScale.h"
 #include "Engine/Core/TypeRegistry.h"
 
 namespace Game {
@@ -16,6 +17,7 @@ void RegisterDesertStoryTypes() {
     RegisterDesertPropTypes(registry);
     RegisterCircleGridTypes(registry);
     RegisterElementCircleTypes(registry);
+    RegisterScaleTypes(registry);
 }
 
 }  // namespace Game
