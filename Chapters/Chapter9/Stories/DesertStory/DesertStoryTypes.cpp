@@ -5,6 +5,7 @@
 #include "Chapters/Chapter9/Stories/DesertStory/DesertPropTypes.h"
 #include "Chapters/Chapter9/Stories/DesertStory/ElementCircles/DesertConnection.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Maze/MazeTypes.h"
+#include "Chapters/Chapter9/Stories/DesertStory/PaintMachine/PaintMachineController.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Scale/DesertScale.h"
 #include "Engine/Core/TypeRegistry.h"
 
@@ -18,6 +19,7 @@ void RegisterDesertStoryTypes() {
     RegisterCircleGridTypes(registry);
     RegisterElementCircleTypes(registry);
     RegisterScaleTypes(registry);
+    RegisterPaintMachineTypes(registry);
 }
 
 }  // namespace Game
