@@ -104,4 +104,36 @@ TEST_F(CircleGridTest, APressFromACircleOutsideTheGridIsLoggedAndIgnored) {
     EXPECT_EQ(PointAt({1, 0}), "Point3");
 }
 
+TEST_F(CircleGridTest, ASpeedOfZeroTurnsAtOnce) {
+    Enter("CircleDoor", Unlocked);
+    for (auto* circle : world.GetWorld().FindObjectsOfType<Game::DesertCircleItem>()) circle->speed = 0;
+    TapAtWorld(CircleCentre(0, 0));
+    Step(2);
+    auto circles = world.GetWorld().FindObjectsOfType<Game::DesertCircleItem>();
+    for (auto* circle : circles) EXPECT_FALSE(circle->IsTurning());
+    EXPECT_EQ(PointAt({0, 1}), "Point4");
+    EXPECT_NEAR(Object("Point4").GetTransform().Position().y, CircleCentre(0, 0).y + 0.99f, 1e-2);
+}
+
+TEST_F(CircleGridTest, AnOrderShorterThanTheGridIsLoggedAndNothingIsBuilt) {
+    Enter("CircleDoor", Unlocked);
+    const auto& shipped = *Object("Builder").GetComponent<Game::DesertCircleRoot>();
+    auto& gridObject = world.CreateObject("ShortGrid");
+    auto& builder = gridObject.AddComponent<Game::DesertCircleRoot>();
+    auto& rule = world.CreateObject("ShortPoints", &gridObject).AddComponent<Game::DesertCircleItemsRoot>();
+    builder.circlePrefab = shipped.circlePrefab;
+    builder.circlesParent = &gridObject;
+    builder.desertCircleItemsRoot = &rule;
+    rule.desertCircleRoot = &builder;
+    for (int i = 0; i < 4; ++i) {
+        auto& point = world.CreateObject("ShortPoint", &rule.GetGameObject()).AddComponent<Game::DesertPointItem>();
+        if (i < 3) rule.items.emplace_back(&point);
+        rule.orderedItems.emplace_back(&point);
+    }
+    builder.CreateMap();  // a 1 x 1 grid holds four points; three are listed
+    EXPECT_TRUE(Warned("neither built nor judged"));
+    EXPECT_EQ(gridObject.GetTransform().ChildCount(), 1u);
+    EXPECT_EQ(world.GetWorld().FindObjectsOfType<Game::DesertCircleItem>().size(), 4u);
+}
+
 }  // namespace

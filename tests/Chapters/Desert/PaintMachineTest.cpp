@@ -174,10 +174,12 @@ TEST_F(PaintMachineTest, FaultyEditorDataIsLoggedAndTheMachineStaysClosed) {
         int stencils;
         bool described;
         bool describedTwice;
+        bool buttonTwice;
     };
-    const Case cases[] = {{"no stencil buttons", 0, true, false},
-                          {"shape is not described", 1, false, false},
-                          {"describes a stencil shape twice", 1, true, true}};
+    const Case cases[] = {{"no stencil buttons", 0, true, false, false},
+                          {"shape is not described", 1, false, false, false},
+                          {"describes a stencil shape twice", 1, true, true, false},
+                          {"one button twice", 1, true, false, true}};
     for (const auto& c : cases) {
         Enter("PaintMachine", Unlocked);
         auto& machineObject = world.CreateObject("FaultyMachine");
@@ -189,7 +191,10 @@ TEST_F(PaintMachineTest, FaultyEditorDataIsLoggedAndTheMachineStaysClosed) {
         machine.canvas = &canvas;
         machine.filter = &filter;
         const auto shape = std::make_shared<Engine::Sprite>("shape", Engine::Vector2{1, 1});
-        for (int i = 0; i < c.stencils; ++i) machine.filterButtons.push_back({shape, shape, nullptr});
+        auto& button = world.CreateObject("FaultyButton", &machineObject).AddComponent<Game::PaintButtonBehaviour>();
+        button.controller = &machine;
+        for (int i = 0; i < c.stencils; ++i) machine.filterButtons.push_back({shape, shape, &button});
+        if (c.buttonTwice) machine.paintButtons.push_back({Color{1, 0, 0, 1}, &button});
         if (c.described) machine.spriteMetadataList.push_back({shape, {}, {}});
         if (c.describedTwice) machine.spriteMetadataList.push_back({shape, {}, {}});
         StepSeconds(1);
