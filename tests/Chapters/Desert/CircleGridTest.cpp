@@ -39,9 +39,9 @@ TEST(CircleGridMatrixTest, ASharedPointFollowsTheCircleTurnedLast) {
 constexpr const char* Solved = "SOLVED_CIRCLE_GRID";
 const DesertRoomTest::Seed Unlocked{{"PLACED_RED_SCARAB", "PLACED_BLUE_SCARAB"}, {}, {}};
 
-// The shipped grid: 2 × 2 circles of radius 1.4 centred on (0, 0.3).
+// The shipped grid: 2 × 2 circles of radius 1.7 centred on (0, 0.3).
 Engine::Vector3 CircleCentre(int i, int j) {
-    const float a = 1.4f * std::sqrt(2.f);
+    const float a = 1.7f * std::sqrt(2.f);
     return {(j - 0.5f) * a, 0.3f + (0.5f - i) * a, 0};
 }
 
@@ -65,7 +65,7 @@ TEST_F(CircleGridTest, TheFourTurnsOfTheSocketsSolveItAndLeadBackToTheHall) {
     EXPECT_EQ(PointAt({0, 1}), "Point4");  // the right point of the top-left circle is now on top
     const Engine::Vector3 top = Object("Point4").GetTransform().Position();
     EXPECT_NEAR(top.x, CircleCentre(0, 0).x, 1e-3);
-    EXPECT_NEAR(top.y, CircleCentre(0, 0).y + 0.99f, 1e-2);
+    EXPECT_NEAR(top.y, CircleCentre(0, 0).y + 1.2021f, 1e-2);
     TurnCircle(1, 1);
     TurnCircle(0, 1);
     EXPECT_FALSE(Reached(Solved));
@@ -112,7 +112,7 @@ TEST_F(CircleGridTest, ASpeedOfZeroTurnsAtOnce) {
     auto circles = world.GetWorld().FindObjectsOfType<Game::DesertCircleItem>();
     for (auto* circle : circles) EXPECT_FALSE(circle->IsTurning());
     EXPECT_EQ(PointAt({0, 1}), "Point4");
-    EXPECT_NEAR(Object("Point4").GetTransform().Position().y, CircleCentre(0, 0).y + 0.99f, 1e-2);
+    EXPECT_NEAR(Object("Point4").GetTransform().Position().y, CircleCentre(0, 0).y + 1.2021f, 1e-2);
 }
 
 TEST_F(CircleGridTest, AnOrderShorterThanTheGridIsLoggedAndNothingIsBuilt) {
