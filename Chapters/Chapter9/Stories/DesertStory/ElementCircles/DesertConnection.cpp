@@ -169,11 +169,15 @@ void DesertConnectionLine::OnUpdate() {
     }
 }
 
+void DesertConnectionLine::SetShaderFade(Engine::Material& material, float value) {
+    material.SetFloat(FadeParameter, value);
+}
+
 void DesertConnectionLine::ShowFade() {
     // The drawings' colours follow the fade too, so the cross-fade shows with any line shader.
     const auto show = [](Engine::LineRenderer* line, float value) {
         if (!line) return;
-        line->GetMaterial().SetFloat(FadeParameter, value);
+        SetShaderFade(line->GetMaterial(), value);
         Engine::Color start = line->StartColor();
         Engine::Color end = line->EndColor();
         start.a = value;

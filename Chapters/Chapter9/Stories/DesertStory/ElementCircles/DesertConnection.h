@@ -112,6 +112,7 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
+    static void SetShaderFade(Engine::Material& material, float value);
     void ShowFade();
 
     ConnectionLineType type = ConnectionLineType::BAD;

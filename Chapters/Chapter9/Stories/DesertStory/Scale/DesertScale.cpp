@@ -134,11 +134,16 @@ void DesertJar::OnPointerUp() {
         if (slot->jarPositionType == JarPositionType::DEFAULT && root)
             GetTransform().SetParent(&root->GetTransform(), true);
         MoveTo(*slot);
-        if (environmentStorage)
-            environmentStorage->Set(jarEnvKey, Engine::EnumNames<JarPositionType>::ToString(slot->jarPositionType));
+        SetCurrentJarToEnvironment();
         return;
     }
     if (auto* slot = jarPosition.Get()) GetTransform().SetPosition(slot->GetTransform().Position());
+}
+
+void DesertJar::SetCurrentJarToEnvironment() const {
+    const auto* slot = jarPosition.Get();
+    if (environmentStorage && slot)
+        environmentStorage->Set(jarEnvKey, Engine::EnumNames<JarPositionType>::ToString(slot->jarPositionType));
 }
 
 void DesertJar::RegisterType(Engine::TypeRegistry& registry) {
@@ -194,9 +199,13 @@ void DesertUpScale::OnMoved(const JarEventArgs& args) {
     scaleRotation = difference / (left >= right ? 100.f : -100.f) * maxWeight * maxRotation;
     OneShotAnimation::Play(sound);
     EnableJarColliders(false);
+    SetCurrentIndicatorType(difference);
+    isLerping = true;
+}
+
+void DesertUpScale::SetCurrentIndicatorType(float difference) {
     const IndicatorType indicator = IndicatorFor(difference, scaleRotation);
     if (environmentStorage) environmentStorage->Set(IndicatorEnvKey, Engine::EnumNames<IndicatorType>::ToString(indicator));
-    isLerping = true;
 }
 
 void DesertUpScale::OnUpdate() {
@@ -258,6 +267,10 @@ void DesertIndicatorTypeEnv::DisableAllSymbols() {
 
 void DesertIndicatorTypeEnv::OnStart() {
     DisableAllSymbols();
+    LoadSymbolFromEnvironment();
+}
+
+void DesertIndicatorTypeEnv::LoadSymbolFromEnvironment() {
     const auto stored = DesertStored::ReadEnum<IndicatorType>(GameController::Instance().EnvironmentStorage(),
                                                               IndicatorEnvKey, GetGameObject().Name());
     if (!stored) return;

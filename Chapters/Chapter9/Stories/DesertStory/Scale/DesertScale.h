@@ -84,6 +84,7 @@ public:
 
 private:
     void LoadStateFromEnvironment();
+    void SetCurrentJarToEnvironment() const;
     void MoveTo(DesertJarPosition& slot);
 
     Engine::Handle<DesertJarRoot> root;
@@ -133,6 +134,7 @@ public:
 
 private:
     void OnMoved(const JarEventArgs& args);
+    void SetCurrentIndicatorType(float difference);
     void SetPlates(float beamAngle);
     void EnableJarColliders(bool enabled);
 
@@ -159,6 +161,7 @@ public:
 
 private:
     void DisableAllSymbols();
+    void LoadSymbolFromEnvironment();
 };
 
 // The block beside the scale that slides away once ("Move"; afterwards "Idle").
