@@ -11,11 +11,11 @@ namespace Game::DesertGroups {
 DependencyId IdOf(const Engine::Component& component) { return DependencyId::FromInstanceId(component.InstanceId()); }
 
 std::shared_ptr<DependencyManager> Get(const Engine::Component* owner, const std::string& name,
-                                       const Engine::Component& asker) {
+                                       const Engine::Component& asker, const char* ownerKind) {
     const auto& provider = GameController::Instance().DependencyManagerProvider();
     if (!owner || !provider) {
         Engine::Log::Warning("{0} on \"{1}\" has no {2} to start with; it stays inert.", asker.TypeName(),
-                             asker.GetGameObject().Name(), owner ? "room scene" : "group owner");
+                             asker.GetGameObject().Name(), owner ? "room scene" : ownerKind);
         return nullptr;
     }
     return provider->GetManager(IdOf(*owner), name);

@@ -8,7 +8,7 @@ DependencyId IdOf(const Engine::Component& component) { return DesertGroups::IdO
 
 std::shared_ptr<DependencyManager> Get(const Engine::Component* owner, const std::string& name,
                                        const Engine::Component& asker) {
-    return DesertGroups::Get(owner, name, asker);
+    return DesertGroups::Get(owner, name, asker, "maze owner");
 }
 
 }  // namespace Game::MazeGroups
