@@ -2,6 +2,7 @@
 
 #include "Chapters/Chapter9/Stories/DesertStory/CircleGrid/DesertCircleGrid.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Common/TimedPressButton.h"
+#include "Chapters/Chapter9/Stories/DesertStory/DesertMachineTypes.h"
 #include "Chapters/Chapter9/Stories/DesertStory/DesertPropTypes.h"
 #include "Chapters/Chapter9/Stories/DesertStory/ElementCircles/DesertConnection.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Maze/MazeTypes.h"
@@ -16,6 +17,7 @@ void RegisterDesertStoryTypes() {
     TimedPressButton::RegisterType(registry);
     RegisterMazeTypes(registry);
     RegisterDesertPropTypes(registry);
+    RegisterDesertMachineTypes(registry);
     RegisterCircleGridTypes(registry);
     RegisterElementCircleTypes(registry);
     RegisterScaleTypes(registry);
