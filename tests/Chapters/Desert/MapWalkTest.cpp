@@ -16,7 +16,8 @@ DesertRoomTest::Seed EverythingDone() {
                         {"desert gallery urn", "DONE"},         {"Open Pyramid Tomb", "DONE"},
                         {"open bar from right board", "DONE"},  {"desert mummy torch fire", "DONE"},
                         {"desert centre board bulbs", "DONE"},  {"desert maze scarab", "5,5,0"},
-                        {"desert maze block 1", "1,2,0"},       {"desert maze block 2", "4,2,0"}};
+                        {"desert maze block 1", "1,2,0"},       {"desert maze block 2", "4,2,0"},
+                        {"Desert Tile Sliding Solved", "DONE"}, {"pyramid safe box", "DONE"}};
     return seed;
 }
 

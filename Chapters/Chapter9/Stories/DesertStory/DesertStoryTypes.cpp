@@ -1,8 +1,13 @@
 #include "Chapters/Chapter9/Stories/DesertStory/DesertStoryTypes.h"
 
+#include "Chapters/Chapter9/Stories/DesertStory/Bricks/BricksTypes.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Common/TimedPressButton.h"
 #include "Chapters/Chapter9/Stories/DesertStory/DesertPropTypes.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Maze/MazeTypes.h"
+#include "Chapters/Chapter9/Stories/DesertStory/Mummy/DesertMummy.h"
+#include "Chapters/Chapter9/Stories/DesertStory/Pharaohs/DesertPharaon.h"
+#include "Chapters/Chapter9/Stories/DesertStory/RotationBlocks/DesertRotationBlocks.h"
+#include "Chapters/Chapter9/Stories/DesertStory/SlidingTiles/DesertTileSliding.h"
 #include "Engine/Core/TypeRegistry.h"
 
 namespace Game {
@@ -12,6 +17,11 @@ void RegisterDesertStoryTypes() {
     TimedPressButton::RegisterType(registry);
     RegisterMazeTypes(registry);
     RegisterDesertPropTypes(registry);
+    RegisterBricksTypes(registry);
+    RegisterRotationBlockTypes(registry);
+    RegisterSlidingTileTypes(registry);
+    RegisterPharaonTypes(registry);
+    RegisterMummyTypes(registry);
 }
 
 }  // namespace Game
