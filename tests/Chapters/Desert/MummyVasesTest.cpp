@@ -82,3 +82,21 @@ TEST_F(MummyVasesTest, AWrongVaseStartsOverAndMovesEveryVaseStandingStill) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MummyVasesTest, VasesWithoutAnOrderAreWarnedAboutAndNeverJudged) {
+    Enter("Vases", {{"OPENED_MUMMY_EYE"}, {}, {}});
+    auto& root = Engine::World::Current().CreateObject("UnorderedVases").AddComponent<Game::DesertVaseRoot>();
+    root.vases.emplace_back(Get<Game::DesertVase>(Vase("Red")));
+    Step();
+    EXPECT_TRUE(Warned("UnorderedVases has no order of vases"));
+    Get<Game::DesertVaseRoot>("Vases")->correctOrder.clear();
+    for (const char* vase : {"Blue", "Gold", "Red", "Green"}) TapVase(vase);
+    StepSeconds(1.5);
+    EXPECT_FALSE(Reached("SOLVED_VASES"));
+    EXPECT_EQ(MovesOf("Red"), 0);
+    EXPECT_FALSE(Animating());
+}
+
+}  // namespace

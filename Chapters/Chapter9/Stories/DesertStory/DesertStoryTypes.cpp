@@ -5,8 +5,10 @@
 #include "Chapters/Chapter9/Stories/DesertStory/DesertPropTypes.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Maze/MazeTypes.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Mummy/DesertMummy.h"
+#include "Chapters/Chapter9/Stories/DesertStory/Mural/DesertMagnifyingGlass.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Pharaohs/DesertPharaon.h"
 #include "Chapters/Chapter9/Stories/DesertStory/RotationBlocks/DesertRotationBlocks.h"
+#include "Chapters/Chapter9/Stories/DesertStory/SafeBox/DesertSafeBox.h"
 #include "Chapters/Chapter9/Stories/DesertStory/SlidingTiles/DesertTileSliding.h"
 #include "Engine/Core/TypeRegistry.h"
 
@@ -22,6 +24,8 @@ void RegisterDesertStoryTypes() {
     RegisterSlidingTileTypes(registry);
     RegisterPharaonTypes(registry);
     RegisterMummyTypes(registry);
+    RegisterSafeBoxTypes(registry);
+    RegisterMuralTypes(registry);
 }
 
 }  // namespace Game
