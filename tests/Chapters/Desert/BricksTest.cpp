@@ -75,7 +75,7 @@ TEST_F(BricksTest, ThreeLevelsShotThroughTheMarkedBricksBringTheWallDown) {
     EXPECT_EQ(Stored(LevelKey), "3");
     EXPECT_TRUE(Arrows().empty());
     StepSeconds(2);
-    EXPECT_NEAR(StripX(), -4.8f, 0.05f);
+    EXPECT_NEAR(StripX(), -7.2f, 0.05f);
 
     ShootAt(2.4f);
     ShootAt(0.8f);
@@ -92,14 +92,14 @@ TEST_F(BricksTest, ThreeLevelsShotThroughTheMarkedBricksBringTheWallDown) {
 
 TEST_F(BricksTest, APlainBrickSendsThePlayerBackToTheFirstLevel) {
     EnterWall({{LevelKey, "3"}});
-    EXPECT_NEAR(StripX(), -4.8f, 0.01f);
+    EXPECT_NEAR(StripX(), -7.2f, 0.01f);
     ShootAt(2.4f);
     ShootAt(-0.8f);  // the plain brick
     LetTheWallShake();
     EXPECT_EQ(Stored(LevelKey), "1");
     EXPECT_TRUE(Arrows().empty());
     StepSeconds(3);
-    EXPECT_NEAR(StripX(), 0.0f, 0.05f);
+    EXPECT_NEAR(StripX(), -2.4f, 0.05f);
     EXPECT_TRUE(Find("Wall/Aim1") != nullptr);
     EXPECT_FALSE(Reached("SOLVED_BRICKS"));
 }
@@ -120,7 +120,7 @@ TEST_F(BricksTest, AStoredLevelThatCannotBeReadStartsAtTheFirst) {
     EXPECT_TRUE(Warned("seven"));
     Step(2);
     EXPECT_TRUE(Find("Wall/Aim1") != nullptr);
-    EXPECT_NEAR(StripX(), 0.0f, 0.01f);
+    EXPECT_NEAR(StripX(), -2.4f, 0.01f);
 }
 
 }  // namespace

@@ -87,10 +87,9 @@ void DesertBricksRoot::OnStart() {
     for (const auto& aim : aims) {
         auto* level = aim.Get();
         if (!level) continue;
-        subscriptions.Add(level->Failed.Subscribe(
-            [this](void*, const BrickAimEventArgs& args) { OnOutcome(BricksState::FAIL, args.AimNumber); }));
-        subscriptions.Add(level->LevelCompleted.Subscribe(
-            [this](void*, const BrickAimEventArgs& args) { OnOutcome(BricksState::SUCCESS, args.AimNumber); }));
+        subscriptions.Add(level->Failed.Subscribe([this](void*, const BrickAimEventArgs& args) { OnFailed(args); }));
+        subscriptions.Add(
+            level->LevelCompleted.Subscribe([this](void*, const BrickAimEventArgs& args) { OnLevelCompleted(args); }));
     }
 }
 

@@ -104,6 +104,9 @@ public:
     void OnStart() override;
     static void RegisterType(Engine::TypeRegistry& registry);
 
+    void OnFailed(const BrickAimEventArgs& args) { OnOutcome(BricksState::FAIL, args.AimNumber); }
+    void OnLevelCompleted(const BrickAimEventArgs& args) { OnOutcome(BricksState::SUCCESS, args.AimNumber); }
+
 private:
     void OnOutcome(BricksState state, int aimNumber);
     std::vector<DesertBricksArrow*> ActiveArrows() const;
