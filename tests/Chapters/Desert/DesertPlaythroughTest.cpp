@@ -139,7 +139,7 @@ protected:
         const auto counts =
             Game::RotationRules::ParseCounts(Controller().EnvironmentStorage()->Get("desert gallery blocks", ""), 4);
         for (int block = 1; block <= 4; ++block) {
-            const std::string path = "Row/Block" + std::to_string(block);
+            const std::string path = "Block" + std::to_string(block);
             const float angle = Get<Game::DesertRotationBlock>(path)->rotationAngle;
             for (int clicks = counts[block - 1]; !Game::RotationRules::InPlace(clicks, angle); ++clicks) {
                 TapObject(path);
@@ -165,7 +165,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(PickUpWhenShown("AnkhSpot/AnkhLying/Ankh", "Ankh"));
         ASSERT_NO_FATAL_FAILURE(GoWhenStill("ToSlidingTiles", "SlidingTiles", false));
         for (int tile : {4, 2, 1, 4, 5, 8}) {
-            const std::string path = "Tiles/Tile" + std::to_string(tile);
+            const std::string path = "Tile" + std::to_string(tile);
             ASSERT_NO_FATAL_FAILURE(TapAndWait(path, [&] { return !Get<Game::DesertTileSliding>(path)->IsMoving(); }, path));
         }
         ASSERT_TRUE(Reached("SOLVED_SLIDING_TILES"));
@@ -182,11 +182,11 @@ protected:
         ASSERT_TRUE(Reached("SOLVED_PHARAOHS"));
 
         ASSERT_NO_FATAL_FAILURE(Go("ToMummyRoom", "MummyRoom", false));
-        for (const char* tape : {"Tapes/Tape1", "Tapes/Tape3", "Tapes/Tape5"}) TapObject(tape);
+        for (const char* tape : {"Tape1", "Tape3", "Tape5"}) TapObject(tape);
         WaitUntil([] { return Reached("OPENED_MUMMY_EYE") && !Animating(); }, "the eye opens");
         ASSERT_NO_FATAL_FAILURE(Go("ToVases", "Vases", false));
         for (const char* vase : {"Vase Blue", "Vase Gold", "Vase Red", "Vase Green"}) {
-            const std::string path = std::string("Vases/") + vase;
+            const std::string path = vase;
             WaitUntil([&] { return !Get<Game::DesertVase>(path)->IsAnimating(); }, path);
             TapObject(path);
         }
