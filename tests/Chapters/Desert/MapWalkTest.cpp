@@ -17,7 +17,8 @@ DesertRoomTest::Seed EverythingDone() {
                         {"open bar from right board", "DONE"},  {"desert mummy torch fire", "DONE"},
                         {"desert centre board bulbs", "DONE"},  {"desert maze scarab", "5,5,0"},
                         {"desert maze block 1", "1,2,0"},       {"desert maze block 2", "4,2,0"},
-                        {"desert coconut fall", "DONE"},        {"desert coconut broken", "DONE"}};
+                        {"desert coconut fall", "DONE"},        {"desert coconut broken", "DONE"},
+                        {"Desert Tile Sliding Solved", "DONE"}, {"pyramid safe box", "DONE"}};
     return seed;
 }
 
