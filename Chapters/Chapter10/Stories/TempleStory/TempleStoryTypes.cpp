@@ -15,6 +15,9 @@
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathPuzzleControllerBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathRotateButtonBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/TempleRotationalGraphDoor.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Scope/AmmoBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Scope/ScopeControllerBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Scope/TempleGunTrap.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Totem/TotemBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Totem/TotemFaceBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Totem/TotemFinalDoor.h"
@@ -43,6 +46,9 @@ void RegisterTempleStoryTypes() {
     PathPuzzleControllerBehaviour::RegisterType(registry);
     PathRotateButtonBehaviour::RegisterType(registry);
     TempleRotationalGraphDoor::RegisterType(registry);
+    AmmoBehaviour::RegisterType(registry);
+    ScopeControllerBehaviour::RegisterType(registry);
+    TempleGunTrap::RegisterType(registry);
     TotemBehaviour::RegisterType(registry);
     TotemFaceBehaviour::RegisterType(registry);
     TotemFinalDoor::RegisterType(registry);
