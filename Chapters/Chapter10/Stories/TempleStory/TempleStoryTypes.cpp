@@ -8,6 +8,9 @@
 #include "Chapters/Chapter10/Stories/TempleStory/Figurines/TempleFigurinePosition.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Figurines/TempleFigurineRoot.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Figurines/TemplePlaceDownFigurines.h"
+#include "Chapters/Chapter10/Stories/TempleStory/FireUrns/FireBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/FireUrns/FireUrnBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/FireUrns/SymbolBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Hexagons/TempleSnakeHexagon.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Hexagons/TempleSnakeHexagonRoot.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Hexagons/TempleSnakeSolved.h"
@@ -39,6 +42,9 @@ void RegisterTempleStoryTypes() {
     TempleFigurineRoot::RegisterType(registry);
     TempleFigurineSolved::RegisterType(registry);
     TemplePlaceDownFigurines::RegisterType(registry);
+    FireBehaviour::RegisterType(registry);
+    FireUrnBehaviour::RegisterType(registry);
+    SymbolBehaviour::RegisterType(registry);
     TempleSnakeHexagon::RegisterType(registry);
     TempleSnakeHexagonRoot::RegisterType(registry);
     TempleSnakeSolved::RegisterType(registry);
