@@ -100,7 +100,8 @@ TEST(ElementCircleAngles, SevenSymbolsTurnByWholeDegrees) {
     auto& object = world.CreateObject("Circle");
     auto& circle = object.AddComponent<Game::DesertConnectionCircle>();
     for (int i = 0; i < 7; ++i)
-        circle.symbols.emplace_back(&world.CreateObject("Symbol", &object).AddComponent<Game::DesertConnectionSymbol>());
+        circle.symbols.emplace_back(
+            &world.CreateObject("Symbol", &object).AddComponent<Game::DesertConnectionSymbol>());
     EXPECT_FLOAT_EQ(circle.SymbolsAngle(), 51);
     circle.symbols.resize(6);
     EXPECT_FLOAT_EQ(circle.SymbolsAngle(), 60);

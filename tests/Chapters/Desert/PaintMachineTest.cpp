@@ -70,9 +70,12 @@ protected:
     Game::PaintCanvasBehaviour& Canvas() { return *Object("Canvas").GetComponent<Game::PaintCanvasBehaviour>(); }
     Game::PaintFilterBehaviour& Filter() { return *Object("Filter").GetComponent<Game::PaintFilterBehaviour>(); }
     bool MachineOpen() {
-        return StepUntil([&] {
-            return Canvas().State() == Game::PaintCanvasState::OPEN && Filter().State() == Game::PaintFilterState::OPEN;
-        }, 3);
+        return StepUntil(
+            [&] {
+                return Canvas().State() == Game::PaintCanvasState::OPEN &&
+                       Filter().State() == Game::PaintFilterState::OPEN;
+            },
+            3);
     }
     // Selects the stencil (when another shows) and sprays the colour through it.
     void Paint(const std::string& stencil, const std::string& colour, bool last = false) {

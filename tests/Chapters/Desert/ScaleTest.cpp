@@ -20,8 +20,8 @@ struct IndicatorCase {
 
 TEST(ScaleIndicator, FourExactDifferencesOnTheirSidesNameTheWeather) {
     const IndicatorCase cases[] = {
-        {9, 0, IndicatorType::RAINY},  {0, 9, IndicatorType::NORMAL}, {3, 0, IndicatorType::SHINY},
-        {0, 2, IndicatorType::CLOUDY}, {2, 0, IndicatorType::NORMAL}, {0, 7, IndicatorType::SUNNY},
+        {9, 0, IndicatorType::RAINY},  {0, 9, IndicatorType::NORMAL},      {3, 0, IndicatorType::SHINY},
+        {0, 2, IndicatorType::CLOUDY}, {2, 0, IndicatorType::NORMAL},      {0, 7, IndicatorType::SUNNY},
         {7, 7, IndicatorType::NORMAL}, {9.5f, 0.5f, IndicatorType::RAINY}, {8.5f, 0, IndicatorType::NORMAL},
     };
     for (const auto& c : cases) {
@@ -35,9 +35,7 @@ class ScaleTest : public DesertRoomTest {
 protected:
     Game::DesertUpScale& Beam() { return *Object("Beam").GetComponent<Game::DesertUpScale>(); }
     Game::DesertJar& Jar(const std::string& name) { return *Object(name).GetComponent<Game::DesertJar>(); }
-    bool JarTakesPresses(const std::string& name) {
-        return Object(name).GetComponent<Engine::Collider2D>()->Enabled();
-    }
+    bool JarTakesPresses(const std::string& name) { return Object(name).GetComponent<Engine::Collider2D>()->Enabled(); }
     float BeamAngle() { return Object("Beam").GetTransform().LocalEulerAngles().z; }
     float PlateTurn(const std::string& plate) {
         const float z = Object(plate).GetTransform().EulerAngles().z;

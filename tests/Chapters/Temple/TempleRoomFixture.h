@@ -4,6 +4,8 @@
 
 #include "Engine/Core/Transform.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,6 +32,26 @@ protected:
         progress.Reached(seed.reached).Holding(seed.items);
         for (const auto& [key, value] : seed.stored) progress.Set(key, value);
         ASSERT_NO_FATAL_FAILURE(EnterRoom("TempleStory", roomScene, progress));
+    }
+
+    // Enters with every checkpoint the given one needs (directly or through others) reached first,
+    // in an order that reaches each after what it needs, and then the seed's own.
+    void EnterBefore(const std::string& roomScene, const std::string& checkpoint) { EnterBefore(roomScene, checkpoint, Seed()); }
+    void EnterBefore(const std::string& roomScene, const std::string& checkpoint, Seed seed) {
+        Enter(roomScene);
+        std::vector<std::string> road;
+        std::function<void(const Game::Checkpoint&)> add = [&](const Game::Checkpoint& next) {
+            for (const auto* required : next.Required) {
+                if (!required || std::find(road.begin(), road.end(), required->Name) != road.end()) continue;
+                add(*required);
+                road.push_back(required->Name);
+            }
+        };
+        const auto* target = Controller().CheckpointService()->Find(checkpoint);
+        ASSERT_NE(target, nullptr) << checkpoint;
+        add(*target);
+        seed.reached.insert(seed.reached.begin(), road.begin(), road.end());
+        Enter(roomScene, seed);
     }
 
     Engine::GameObject& Find(const std::string& path) {

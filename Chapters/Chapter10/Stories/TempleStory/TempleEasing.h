@@ -14,4 +14,7 @@ constexpr float InOut(float k) {
     return k2 < 1 ? 0.5f * k2 * k2 : -0.5f * ((k2 - 1) * (k2 - 3) - 1);
 }
 
+// 1 - (1 - x)^3: the fire's growth.
+constexpr float EaseOutCubic(float x) { return 1 - (1 - x) * (1 - x) * (1 - x); }
+
 }  // namespace Game

@@ -1,9 +1,21 @@
 #include "Chapters/Chapter10/Stories/TempleStory/TempleStoryTypes.h"
 
+#include "Chapters/Chapter10/Stories/TempleStory/Bags/BagBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Bags/BagsControllerBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Bellows/TempleFireBellow.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Bellows/TempleLightTheFire.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Bells/TempleBell.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Bells/TempleBellRoot.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Boar/TempleBoarSolved.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Boar/TempleBoarTooth.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Cipher/TempleCipherRoot.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Cipher/TempleCipherSymbol.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Cipher/TempleCipherSymbols.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Cipher/TempleCipherValidation.h"
+#include "Chapters/Chapter10/Stories/TempleStory/DirectionPlates/TempleDirectionPlate.h"
+#include "Chapters/Chapter10/Stories/TempleStory/DirectionPlates/TempleDirectionPlateRoot.h"
+#include "Chapters/Chapter10/Stories/TempleStory/DoorBricks/TempleDoorBrick.h"
+#include "Chapters/Chapter10/Stories/TempleStory/DoorBricks/TempleDoorBrickRoot.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Figurines/TempleFigurine.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Figurines/TempleFigurinePosition.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Figurines/TempleFigurineRoot.h"
@@ -11,9 +23,14 @@
 #include "Chapters/Chapter10/Stories/TempleStory/FireUrns/FireBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/FireUrns/FireUrnBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/FireUrns/SymbolBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/GemBricks/TempleGemBrick.h"
+#include "Chapters/Chapter10/Stories/TempleStory/GemBricks/TempleGemBrickRoot.h"
+#include "Chapters/Chapter10/Stories/TempleStory/GemBricks/TempleGemLevels.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Hexagons/TempleSnakeHexagon.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Hexagons/TempleSnakeHexagonRoot.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Hexagons/TempleSnakeSolved.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Lianas/TempleLiana.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Lianas/TempleLianaRoot.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathCircleBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathPuzzleControllerBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathRotateButtonBehaviour.h"
@@ -60,6 +77,28 @@ void RegisterTempleStoryTypes() {
     TotemFinalDoor::RegisterType(registry);
     TotemObjectDoor::RegisterType(registry);
     TotemSegmentBehaviour::RegisterType(registry);
+    TempleLianaRoot::RegisterType(registry);
+    TempleLeaf::RegisterType(registry);
+    TempleLiana::RegisterType(registry);
+    TempleBell::RegisterType(registry);
+    TempleBellDoor::RegisterType(registry);
+    TempleBellRoot::RegisterType(registry);
+    TempleBoarTooth::RegisterType(registry);
+    TempleBoarTeeth::RegisterType(registry);
+    TempleBoarSolved::RegisterType(registry);
+    TempleDirectionPlate::RegisterType(registry);
+    TempleDirectionPlateRoot::RegisterType(registry);
+    TempleDirectionPlateSolved::RegisterType(registry);
+    BagBehaviour::RegisterType(registry);
+    BagsControllerBehaviour::RegisterType(registry);
+    TempleFireBellow::RegisterType(registry);
+    TempleLightTheFire::RegisterType(registry);
+    TempleDoorBrick::RegisterType(registry);
+    TempleDoorBrickRoot::RegisterType(registry);
+    TempleGemMargin::RegisterType(registry);
+    TempleGemBrick::RegisterType(registry);
+    TempleGemBrickRoot::RegisterType(registry);
+    TempleGemLevels::RegisterType(registry);
 }
 
 }  // namespace Game

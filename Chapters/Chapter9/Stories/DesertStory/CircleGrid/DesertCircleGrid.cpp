@@ -4,13 +4,13 @@
 #include "Chapters/Chapter9/Stories/DesertStory/Common/OneShotAnimation.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
-#include "Framework/Audio/SoundManager.h"
 #include "Engine/Core/Template.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Core/World.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Platform/Log.h"
+#include "Framework/Audio/SoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,8 +82,8 @@ void DesertCircleRoot::CreateMap() {
     for (int i = 0; i < rows; ++i) {
         std::vector<Engine::Handle<DesertCircleItem>> rowCircles;
         for (int j = 0; j < cols; ++j) {
-            auto* circle = InstantiateCirclePrefab(-halfWidth + static_cast<float>(j) * a,
-                                                   halfHeight - static_cast<float>(i) * a);
+            auto* circle =
+                InstantiateCirclePrefab(-halfWidth + static_cast<float>(j) * a, halfHeight - static_cast<float>(i) * a);
             rowCircles.emplace_back(circle);
         }
         circlesMatrix.push_back(std::move(rowCircles));

@@ -39,7 +39,7 @@ public:
 // every circle of the scene is kept from further presses.
 class DesertCircleItem : public Engine::Component {
 public:
-    float speed = 90;  // degrees per second; 0 or less turns at once
+    float speed = 90;                          // degrees per second; 0 or less turns at once
     Engine::Handle<SoundManager> scrapeSound;  // optional
 
     Engine::Event<CircleItemEventArgs> Pressed;

@@ -4,13 +4,13 @@
 #include "Chapters/Chapter9/Stories/DesertStory/Common/OneShotAnimation.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
-#include "Framework/Audio/SoundManager.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Core/World.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Render/LineRenderer.h"
+#include "Framework/Audio/SoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,14 +73,16 @@ void DesertConnectionCircle::OnUpdate() {
 
 void DesertConnectionCircle::RotateRightList(int counter) {
     if (orderedSymbols.empty()) return;
-    for (int i = 0; i < counter; ++i) std::rotate(orderedSymbols.rbegin(), orderedSymbols.rbegin() + 1, orderedSymbols.rend());
+    for (int i = 0; i < counter; ++i)
+        std::rotate(orderedSymbols.rbegin(), orderedSymbols.rbegin() + 1, orderedSymbols.rend());
 }
 
 void DesertConnectionCircle::FinishCircle() {
     EnableCollider(false);
     canPress = false;
     for (const auto& symbol : symbols) {
-        if (auto* animator = symbol ? symbol->GetComponent<Engine::Animator>() : nullptr) animator->SetTrigger("Disappear");
+        if (auto* animator = symbol ? symbol->GetComponent<Engine::Animator>() : nullptr)
+            animator->SetTrigger("Disappear");
     }
 }
 
@@ -103,12 +105,14 @@ void DesertConnectionSymbols::InitializeSymbolsPositions() {
             currentPoint = {currentPoint.x * std::cos(angle) - currentPoint.y * std::sin(angle),
                             currentPoint.x * std::sin(angle) + currentPoint.y * std::cos(angle)};
         }
-        if (auto* symbol = circle->symbols[k].Get()) symbol->GetTransform().SetLocalPosition({currentPoint.x, currentPoint.y, 0});
+        if (auto* symbol = circle->symbols[k].Get())
+            symbol->GetTransform().SetLocalPosition({currentPoint.x, currentPoint.y, 0});
     }
 }
 
 void DesertConnectionSymbols::RegisterType(Engine::TypeRegistry& registry) {
-    registry.Register<DesertConnectionSymbols>("DesertConnectionSymbols").Field("yOffset", &DesertConnectionSymbols::yOffset);
+    registry.Register<DesertConnectionSymbols>("DesertConnectionSymbols")
+        .Field("yOffset", &DesertConnectionSymbols::yOffset);
 }
 
 // ---- a symbol ----
@@ -233,7 +237,8 @@ void DesertConnectionRoot::PlaySound() { OneShotAnimation::Play(rotateSound); }
 void DesertConnectionRoot::OnPressed() {
     PlaySound();
     for (const auto& link : links) {
-        if (auto* line = link.line.Get()) line->SetType(Matches(link) ? ConnectionLineType::GOOD : ConnectionLineType::BAD);
+        if (auto* line = link.line.Get())
+            line->SetType(Matches(link) ? ConnectionLineType::GOOD : ConnectionLineType::BAD);
     }
 }
 

@@ -35,7 +35,8 @@ void PaintMachineControllerBehaviour::OnStart() {
     filterDependency = DesertGroups::Get(this, PaintFilterBehaviour::LoadedGroup, *this, "paint machine");
     if (!buttonsLoadedDependency || !canvasDependency || !filterDependency) return;
     if (!canvas || !filter) {
-        Engine::Log::Warning("Paint machine \"{0}\" lacks its canvas or filter; it stays closed.", GetGameObject().Name());
+        Engine::Log::Warning("Paint machine \"{0}\" lacks its canvas or filter; it stays closed.",
+                             GetGameObject().Name());
         return;
     }
     std::vector<DependencyId> buttons;
@@ -64,12 +65,14 @@ bool PaintMachineControllerBehaviour::CheckData() const {
     std::set<const PaintButtonBehaviour*> buttons{resetButton.Get()};
     const auto listOnce = [&](const Engine::Handle<PaintButtonBehaviour>& button) {
         if (button && buttons.insert(button.Get()).second) return true;
-        Engine::Log::Warning("Paint machine \"{0}\" lists a missing button or one button twice; it stays closed.", name);
+        Engine::Log::Warning("Paint machine \"{0}\" lists a missing button or one button twice; it stays closed.",
+                             name);
         return false;
     };
     for (const auto& entry : filterButtons) {
         if (!entry.colorSprite || !described.count(entry.colorSprite.get())) {
-            Engine::Log::Warning("Paint machine \"{0}\" has a stencil whose shape is not described; it stays closed.", name);
+            Engine::Log::Warning("Paint machine \"{0}\" has a stencil whose shape is not described; it stays closed.",
+                                 name);
             return false;
         }
         if (!listOnce(entry.button)) return false;
@@ -95,8 +98,10 @@ void PaintMachineControllerBehaviour::DependenciesLoaded() {
     auto* slider = filter.Get();
     auto* board = canvas.Get();
     subscriptions.Add(slider->Extended.Subscribe([this](void*, const Engine::EventArgs&) { SetInteractable(true); }));
-    subscriptions.Add(slider->StartedRetracting.Subscribe([this](void*, const Engine::EventArgs&) { SetInteractable(false); }));
-    subscriptions.Add(board->StartedPainting.Subscribe([this](void*, const Engine::EventArgs&) { SetInteractable(false); }));
+    subscriptions.Add(
+        slider->StartedRetracting.Subscribe([this](void*, const Engine::EventArgs&) { SetInteractable(false); }));
+    subscriptions.Add(
+        board->StartedPainting.Subscribe([this](void*, const Engine::EventArgs&) { SetInteractable(false); }));
     subscriptions.Add(board->FinishedPainting.Subscribe([this](void*, const Engine::EventArgs&) {
         SetInteractable(true);
         CheckIfWon();
@@ -166,7 +171,8 @@ bool PaintMachineControllerBehaviour::IsPaintSolved(const PaintPuzzleSolution& s
     std::vector<const Engine::Sprite*> stencils;
     for (const auto& entry : filterButtons) stencils.push_back(entry.colorSprite.get());
     std::map<const Engine::Sprite*, PaintMatching::Relations> relations;
-    for (const auto& [sprite, entry] : spriteMetadata) relations[sprite] = {Raw(entry->includedIn), Raw(entry->disjoint)};
+    for (const auto& [sprite, entry] : spriteMetadata)
+        relations[sprite] = {Raw(entry->includedIn), Raw(entry->disjoint)};
     const auto lookup = [&relations](const Engine::Sprite* sprite) -> const PaintMatching::Relations* {
         const auto found = relations.find(sprite);
         return found == relations.end() ? nullptr : &found->second;
@@ -235,7 +241,8 @@ float PaintModelBehaviour::Value() const {
 }
 
 void PaintModelBehaviour::SetValue(float value) {
-    if (auto* renderer = GetComponent<Engine::SpriteRenderer>()) renderer->GetMaterial().SetFloat(dissolveValueLabel, value);
+    if (auto* renderer = GetComponent<Engine::SpriteRenderer>())
+        renderer->GetMaterial().SetFloat(dissolveValueLabel, value);
 }
 
 void PaintModelBehaviour::OnStart() {

@@ -6,13 +6,13 @@
 #include "Chapters/Chapter9/Stories/DesertStory/PaintMachine/PaintMachineController.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
-#include "Framework/Audio/SoundManager.h"
 #include "Engine/Core/Mathf.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Framework/Audio/SoundManager.h"
 
 #include <fmt/format.h>
 
@@ -25,7 +25,8 @@ constexpr int FirstLayerOrder = 100;
 
 void CompleteGroup(const Engine::Handle<PaintMachineControllerBehaviour>& controller, const char* group,
                    const Engine::Component& part) {
-    if (auto manager = DesertGroups::Get(controller.Get(), group, part, "paint machine")) manager->CompleteDependency(DesertGroups::IdOf(part));
+    if (auto manager = DesertGroups::Get(controller.Get(), group, part, "paint machine"))
+        manager->CompleteDependency(DesertGroups::IdOf(part));
 }
 
 // One frame-stepped slide of `duration` seconds: `apply` gets the eased progress 0..1 each step

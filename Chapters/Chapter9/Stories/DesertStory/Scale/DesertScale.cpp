@@ -3,7 +3,6 @@
 #include "Chapters/Chapter9/Stories/DesertStory/Common/DesertGroups.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Common/DesertStored.h"
 #include "Engine/Core/GameObject.h"
-#include "Framework/Audio/SoundManager.h"
 #include "Engine/Core/Mathf.h"
 #include "Engine/Core/Template.h"
 #include "Engine/Core/Transform.h"
@@ -12,6 +11,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Platform/Log.h"
+#include "Framework/Audio/SoundManager.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
 #include "GameController/GameController.h"
 
@@ -79,7 +79,7 @@ void DesertJar::OnStart() {
         Engine::Log::Warning("Jar \"{0}\" is not under a jar root with its scale; it stays inert.", jarEnvKey);
         return;
     }
-    scaleInitializedDependency = DesertGroups::Get(this, GroupName, *this, "scale");
+    scaleInitializedDependency = DesertGroups::Get(this, GroupName, *this, "jar");
     if (!scaleInitializedDependency) return;
     completed = scaleInitializedDependency->Completed.Subscribe(
         [this](void*, const Engine::EventArgs&) { LoadStateFromEnvironment(); });
@@ -205,7 +205,8 @@ void DesertUpScale::OnMoved(const JarEventArgs& args) {
 
 void DesertUpScale::SetCurrentIndicatorType(float difference) {
     const IndicatorType indicator = IndicatorFor(difference, scaleRotation);
-    if (environmentStorage) environmentStorage->Set(IndicatorEnvKey, Engine::EnumNames<IndicatorType>::ToString(indicator));
+    if (environmentStorage)
+        environmentStorage->Set(IndicatorEnvKey, Engine::EnumNames<IndicatorType>::ToString(indicator));
 }
 
 void DesertUpScale::OnUpdate() {
@@ -276,11 +277,20 @@ void DesertIndicatorTypeEnv::LoadSymbolFromEnvironment() {
     if (!stored) return;
     Engine::GameObject* symbol = nullptr;
     switch (*stored) {
-        case IndicatorType::RAINY: symbol = rainy.Get(); break;
-        case IndicatorType::SHINY: symbol = shiny.Get(); break;
-        case IndicatorType::CLOUDY: symbol = cloudy.Get(); break;
-        case IndicatorType::SUNNY: symbol = sunny.Get(); break;
-        case IndicatorType::NORMAL: break;
+        case IndicatorType::RAINY:
+            symbol = rainy.Get();
+            break;
+        case IndicatorType::SHINY:
+            symbol = shiny.Get();
+            break;
+        case IndicatorType::CLOUDY:
+            symbol = cloudy.Get();
+            break;
+        case IndicatorType::SUNNY:
+            symbol = sunny.Get();
+            break;
+        case IndicatorType::NORMAL:
+            break;
     }
     if (symbol) symbol->SetActive(true);
 }
@@ -295,9 +305,7 @@ void DesertIndicatorTypeEnv::RegisterType(Engine::TypeRegistry& registry) {
 
 // ---- the block ----
 
-void DesertScaleBlockEnv::BufferedOnStart() {
-    oneShot.SetTrigger(oneShot.Begin(*this, ENV_KEY) ? "Idle" : "Move");
-}
+void DesertScaleBlockEnv::BufferedOnStart() { oneShot.SetTrigger(oneShot.Begin(*this, ENV_KEY) ? "Idle" : "Move"); }
 
 void DesertScaleBlockEnv::SetStateToEnvironment() { oneShot.StoreMarker("DONE"); }
 
@@ -316,7 +324,8 @@ void DesertScaleDivisionBars::OnStart() {
     auto* centre = origin.Get();
     auto* top = target.Get();
     if (!centre || !top || !smallBar || !bigBar) {
-        Engine::Log::Warning("Scale dial \"{0}\" lacks its origin, target or marks; it shows none.", GetGameObject().Name());
+        Engine::Log::Warning("Scale dial \"{0}\" lacks its origin, target or marks; it shows none.",
+                             GetGameObject().Name());
         return;
     }
     Engine::Vector3 moved = centre->GetTransform().Position();
@@ -331,7 +340,8 @@ void DesertScaleDivisionBars::OnStart() {
 
 void DesertScaleDivisionBars::InstantiateBarsOneSide(float radius, int side) {
     for (int i = 1; i <= Divisions; ++i) {
-        const float theta = (angle / Divisions * static_cast<float>(side) * static_cast<float>(i) + 90) / RadiansToDegrees;
+        const float theta =
+            (angle / Divisions * static_cast<float>(side) * static_cast<float>(i) + 90) / RadiansToDegrees;
         const bool big = (side >= 0 && (i == 3 || i == 9)) || (side <= 0 && (i == 2 || i == 7));
         InstantiateBar(big ? *bigBar : *smallBar, {radius * std::cos(theta), radius * std::sin(theta) + yOffset, 0});
     }

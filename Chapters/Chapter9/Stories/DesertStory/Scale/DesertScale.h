@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Chapters/Chapter9/Stories/DesertStory/Common/OneShotAnimation.h"
+#include "Chapters/Chapter9/Stories/DesertStory/Common/ScreenDrag.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Vector.h"
 #include "Engine/Platform/Event.h"
 #include "Framework/Checkpoints/BufferedMonoBehaviour.h"
-#include "Chapters/Chapter9/Stories/DesertStory/Common/OneShotAnimation.h"
-#include "Chapters/Chapter9/Stories/DesertStory/Common/ScreenDrag.h"
 #include "GameController/DependencyManager/DependencyManager.h"
 
 #include <memory>
@@ -117,7 +117,7 @@ public:
     Engine::Handle<DesertScalePlate> rightPlate;
     std::vector<Engine::Handle<DesertJar>> jars;
     float maxRotation = 30;
-    float lerpValue = 0.1f;  // 0 or less arrives at once
+    float lerpValue = 0.1f;              // 0 or less arrives at once
     Engine::Handle<SoundManager> sound;  // optional
 
     float ScaleRotation() const { return scaleRotation; }
