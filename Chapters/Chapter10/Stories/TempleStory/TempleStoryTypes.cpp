@@ -20,6 +20,9 @@
 #include "Chapters/Chapter10/Stories/TempleStory/Figurines/TempleFigurinePosition.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Figurines/TempleFigurineRoot.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Figurines/TemplePlaceDownFigurines.h"
+#include "Chapters/Chapter10/Stories/TempleStory/FireUrns/FireBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/FireUrns/FireUrnBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/FireUrns/SymbolBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/GemBricks/TempleGemBrick.h"
 #include "Chapters/Chapter10/Stories/TempleStory/GemBricks/TempleGemBrickRoot.h"
 #include "Chapters/Chapter10/Stories/TempleStory/GemBricks/TempleGemLevels.h"
@@ -32,6 +35,9 @@
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathPuzzleControllerBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathRotateButtonBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/TempleRotationalGraphDoor.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Scope/AmmoBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Scope/ScopeControllerBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Scope/TempleGunTrap.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Totem/TotemBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Totem/TotemFaceBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Totem/TotemFinalDoor.h"
@@ -53,6 +59,9 @@ void RegisterTempleStoryTypes() {
     TempleFigurineRoot::RegisterType(registry);
     TempleFigurineSolved::RegisterType(registry);
     TemplePlaceDownFigurines::RegisterType(registry);
+    FireBehaviour::RegisterType(registry);
+    FireUrnBehaviour::RegisterType(registry);
+    SymbolBehaviour::RegisterType(registry);
     TempleSnakeHexagon::RegisterType(registry);
     TempleSnakeHexagonRoot::RegisterType(registry);
     TempleSnakeSolved::RegisterType(registry);
@@ -60,6 +69,9 @@ void RegisterTempleStoryTypes() {
     PathPuzzleControllerBehaviour::RegisterType(registry);
     PathRotateButtonBehaviour::RegisterType(registry);
     TempleRotationalGraphDoor::RegisterType(registry);
+    AmmoBehaviour::RegisterType(registry);
+    ScopeControllerBehaviour::RegisterType(registry);
+    TempleGunTrap::RegisterType(registry);
     TotemBehaviour::RegisterType(registry);
     TotemFaceBehaviour::RegisterType(registry);
     TotemFinalDoor::RegisterType(registry);
