@@ -1,6 +1,7 @@
 #include "tests/Chapters/Catacombs/CatacombsPropTest.h"
 
 #include "Chapters/Chapter8/Stories/CatacombsStory/Props/CatacombsItemUseProps.h"
+#include "Engine/Audio/AudioSource.h"
 
 namespace {
 
@@ -14,12 +15,13 @@ struct PropRow {
     const char* checkpoint;  // reached with the item
     const char* given;       // an item given in exchange, or nullptr
     const char* shownAfter;  // an object shown once the checkpoint is reached
+    const char* lockedSound = nullptr;  // the prop's locked sound, where it has one
 };
 
 // Matches are held all along the road: the wrong item for every prop here.
 const PropRow rows[] = {
     {"Entrance", {"PICKED_UP_SPIDER_KEY"}, "SpiderKey", "TorchHolder/TorchChained/ChainedTorch", "UNLOCKED_TORCH", nullptr,
-     "TorchHolder/TorchPickup/Torch"},
+     "TorchHolder/TorchPickup/Torch", "TorchHolder/TorchChained/ChainedTorch/LockedSound"},
     {"Candles", {"LIT_CANDLES", "PICKED_UP_TORCH"}, "Torch", "TorchBracket/TorchBracketBurning/Bracket", "LIT_TORCH",
      "TorchWithFire", nullptr},
     {"Crypt", {"LIT_TORCH"}, "TorchWithFire", "Web/WebIntact/Spiderweb", "BURNED_SPIDERWEB", nullptr, nullptr},
@@ -32,7 +34,7 @@ const PropRow rows[] = {
     {"Armoury", {"BRUSHED_ARMOUR", "PICKED_UP_ARMOUR_HEAD"}, "ArmourHead", "Armour/ArmourBrushed/Head/ArmourHeadless/Neck",
      "PLACED_ARMOUR_HEAD", nullptr, "Armour/ArmourBrushed/Head/ArmourHeadOn/Head"},
     {"DollCloset", {"PICKED_UP_CLOSET_KEY"}, "ClosetKey", "ClosetDoor/DollClosetLocked/ClosetDoor", "OPENED_DOLL_CLOSET",
-     nullptr, nullptr},
+     nullptr, nullptr, "ClosetDoor/DollClosetLocked/ClosetDoor/LockedSound"},
 };
 
 // Without an item and with a wrong one a prop says why and keeps the inventory; with its item it
@@ -45,6 +47,7 @@ TEST_F(ItemUsePropsTest, EveryPropTakesOnlyItsItemAndSaysWhyOtherwise) {
 
         Tap(row.prop);
         EXPECT_TRUE(Says(row.prop));
+        if (row.lockedSound) EXPECT_TRUE(Object(row.lockedSound).GetComponent<Engine::AudioSource>()->IsPlaying());
         LetItEnd(row.prop);
         SelectItem("Matches");
         Tap(row.prop);

@@ -49,6 +49,7 @@ void CatacombsItemUse::FinishAnimation() {
 
 void CatacombsItemUse::Refuse() { SayRefused(storyText.Get(), lockedSound.Get()); }
 void CatacombsItemUse::PlaySound() { PlayIfSet(sound.Get()); }
+void CatacombsItemUse::PlayLockedSound() { PlayIfSet(lockedSound.Get()); }
 void CatacombsItemUse::OnDestroy() { animTransaction.FinishIfOpen(); }
 
 template <typename T>

@@ -39,6 +39,8 @@ public:
     void FinishAnimation();
     void PlaySound();
 
+    void PlayLockedSound();
+
     void OnStart() override;
     void OnPointerDown() override;
     void OnPointerUp() override;
