@@ -125,6 +125,9 @@ TEST_F(ItemUsePropsTest, EachCrystalSetDownReachesItsOwnCheckpoint) {
     EXPECT_FALSE(HasItem("CrystalGreen"));
     EXPECT_TRUE(HasItem("CrystalRed"));
 
+    Tap("CrystalHolders");  // nothing selected: the set-down crystal left the bar
+    EXPECT_TRUE(Says("CrystalHolders"));
+    LetItEnd("CrystalHolders");
     SelectItem("Matches");
     Tap("CrystalHolders");
     EXPECT_TRUE(Says("CrystalHolders"));
