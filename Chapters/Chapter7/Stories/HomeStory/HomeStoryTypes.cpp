@@ -12,6 +12,11 @@
 #include "Chapters/Chapter7/Stories/HomeStory/Frog/HomeFrogCheckpoint.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Frog/HomeFrogRootBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Frog/HomeLilyPadBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/GlassGrid/HomeGlassSquaresOverview.h"
+#include "Chapters/Chapter7/Stories/HomeStory/GlassGrid/HomeStoryBulb.h"
+#include "Chapters/Chapter7/Stories/HomeStory/GlassGrid/HomeStoryClosetPickups.h"
+#include "Chapters/Chapter7/Stories/HomeStory/GlassGrid/HomeStorySquareGrid.h"
+#include "Chapters/Chapter7/Stories/HomeStory/GlassGrid/HomeStoryWholeGrid.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Honey/HomeTetrisHoneyAnimation.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Honey/HomeTetrisHoneyRoot.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Honey/HomeTetrisHoneyShape.h"
@@ -24,6 +29,15 @@
 #include "Chapters/Chapter7/Stories/HomeStory/Mosquito/HomeMosquitoMovement.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Mosquito/HomeMosquitoOverview.h"
 #include "Chapters/Chapter7/Stories/HomeStory/OneShots/HoneyTetrisTrapFinal.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Newspaper/HomeStoryNewspaperRoot.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Newspaper/HomeStoryNewspaperSquare.h"
+#include "Chapters/Chapter7/Stories/HomeStory/OneShots/HomeReveals.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Padlock/HomePadlockBlockRotation.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Padlock/HomePadlockRoot.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Items/HomeDiggingSolvable.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Wires/HomeStoryElectricityWireSolvable.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Wires/HomeStoryWireButton.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Wires/HomeStoryWireConnection.h"
 #include "Engine/Core/TypeRegistry.h"
 
 namespace Game {
@@ -58,6 +72,36 @@ void RegisterHomeStoryTypes() {
     HomeTetrisReset::RegisterType(registry);
     HomeTetrisHoneyAnimation::RegisterType(registry);
     HomeTetrisHoneyCheckpoint::RegisterType(registry);
+    HomeLivingFlyingSheet::RegisterType(registry);
+    HomePadlockSolved::RegisterType(registry);
+    HomeNewspaperSolved::RegisterType(registry);
+    HomeStoryNewspaperSquare::RegisterType(registry);
+    HomeStoryNewspaperRoot::RegisterType(registry);
+    HomePadlockSymbol::RegisterType(registry);
+    HomePadlockBlockRotation::RegisterType(registry);
+    HomePadlockRoot::RegisterType(registry);
+    HomePadlockCheckpoint::RegisterType(registry);
+    HomeStorySquareGrid::RegisterType(registry);
+    HomeStoryWholeGrid::RegisterType(registry);
+    HomeStoryWholeGridCheckpoint::RegisterType(registry);
+    HomeGlassSquaresOverview::RegisterType(registry);
+    HomeGlassSquareOverview::RegisterType(registry);
+    HomeStoryBulbConditionals::RegisterType(registry);
+    HomeStoryBulbClick::RegisterType(registry);
+    HomeStoryMarkerEraserPickup::RegisterType(registry);
+    HomeStoryClosetGridPickup::RegisterType(registry);
+    HomeDiggingSolvable::RegisterType(registry);
+    HomeStoryWireConnection::RegisterType(registry);
+    HomeStoryEndWireConnection::RegisterType(registry);
+    HomeStoryWireConnectionRoot::RegisterType(registry);
+    HomeStoryWireConnectionCheckpoint::RegisterType(registry);
+    HomeStorySolvedWireConnection::RegisterType(registry);
+    HomeOverviewWireConnectionSolved::RegisterType(registry);
+    HomeStoryWireButton::RegisterType(registry);
+    HomeStoryWireButtonsRoot::RegisterType(registry);
+    HomeStoryWireButtonsCheckpoint::RegisterType(registry);
+    HomeWireButtonsSolved::RegisterType(registry);
+    HomeStoryElectricityWireSolvable::RegisterType(registry);
 }
 
 }  // namespace Game
