@@ -302,5 +302,49 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheSplashThroughTheBookAndHubIn
     std::cout << "[ screens  ] " << screens.string() << "\n";
 }
 
+
+// With the Home story solved, real mouse clicks lead from the hub into the Catacombs and through
+// four of its rooms, each screen lit and unlike the one before.
+TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubIntoTheCatacombsAndThroughFourRooms) {
+    std::ofstream(saveFolder / "chapter_progress.json")
+        << R"({"reachedChapters": [{"name": "Chapter7", "solvedStories": [{"name": "HomeStory"}]}]})";
+    const std::string sizeOption = std::to_string(Width) + "x" + std::to_string(Height);
+    GameProcess game({GameExecutable().string(), "--root", GAME_SOURCE_DIR, "--save", saveFolder.string(), "--size", sizeOption},
+                     saveFolder / "game.log");
+    ASSERT_GT(game.Pid(), 0);
+    ASSERT_TRUE(game.WaitForOutput("First frame shown", 30s)) << game.Output();
+    const ProcessResult search = RunProcess({xdotool, "search", "--sync", "--pid", std::to_string(game.Pid())}, {}, 20s);
+    ASSERT_EQ(search.exitCode, 0) << search.output;
+    const std::string window = search.output.substr(0, search.output.find('\n'));
+    const unsigned long windowId = std::stoul(window);
+    XScreenReader reader;
+    ASSERT_TRUE(reader.Ready());
+
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "catacombs-1-splash"));
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "catacombs-2-book"));
+    Click(window, Width / 2, Height / 2);  // the book's cover
+    // The wall rests on the Catacombs, the first chapter not yet solved, in the middle.
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "catacombs-3-hub"));
+    Click(window, Width / 2, Height / 2);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "catacombs-4-close-up"));
+    Click(window, Width * 30 / 100, Height * 72 / 100);  // "Play"
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "catacombs-5-entrance"));
+
+    Click(window, Width / 2, 55);  // the top arrow
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "catacombs-6-crypt"));
+    Click(window, Width / 2, Height - 55);  // the bottom arrow
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "catacombs-7-entrance-again"));
+    Click(window, Width - 50, Height / 2);  // the right arrow
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "catacombs-8-ossuary"));
+    Click(window, Width - 50, Height / 2);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "catacombs-9-armoury"));
+
+    EXPECT_EQ(game.Stop(), 0) << game.Output();
+    const std::string output = game.Output();
+    EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
+    EXPECT_EQ(output.find("[warning]"), std::string::npos) << output;
+    std::cout << "[ screens  ] " << screens.string() << "\n";
+}
+
 }  // namespace
 }  // namespace WindowTests

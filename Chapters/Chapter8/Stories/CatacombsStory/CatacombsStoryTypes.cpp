@@ -16,6 +16,13 @@
 #include "Chapters/Chapter8/Stories/CatacombsStory/LightBeams/LightSourceBehaviour.h"
 #include "Chapters/Chapter8/Stories/CatacombsStory/LightBeams/LightSourceController.h"
 #include "Chapters/Chapter8/Stories/CatacombsStory/Lockpick/LockpickBehaviour.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/Props/CabinetBehaviour.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/Props/CatacombsItemUseProps.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/Props/CatacombsLadderCloset.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/Props/CatacombsRemovePickItem.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/Props/CatacombsSoundProps.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/Props/CatacombsStone.h"
+#include "Chapters/Chapter8/Stories/CatacombsStory/Props/CatacombsTappedProps.h"
 #include "Chapters/Chapter8/Stories/CatacombsStory/Spiders/SpiderBehaviours.h"
 #include "Chapters/Chapter8/Stories/CatacombsStory/Spiders/SpiderMotherBehaviour.h"
 #include "Chapters/Chapter8/Stories/CatacombsStory/Spiders/SpiderPositioningBehaviour.h"
@@ -60,6 +67,28 @@ void RegisterCatacombsStoryTypes() {
     SpidersControllerBehaviour::RegisterType(registry);
     SpiderMotherBehaviour::RegisterType(registry);
     SpiderWebShaderController::RegisterType(registry);
+    CatacombsBrushArmour::RegisterType(registry);
+    CatacombsHeadPlaceDown::RegisterType(registry);
+    CatacombsCrystalsPlaceDown::RegisterType(registry);
+    CatacombsLadderLock::RegisterType(registry);
+    CatacombsMatrioshkaCloset::RegisterType(registry);
+    CatacombsSpiderweb::RegisterType(registry);
+    CatacombsTorchWithFire::RegisterType(registry);
+    CatacombsUnlockTorch::RegisterType(registry);
+    CatacombsTapSetDown::RegisterType(registry);
+    CatacombsLadder::RegisterType(registry);
+    CatacombsWineFlowOut::RegisterType(registry);
+    CatacombsBellow::RegisterType(registry);
+    CatacombsBellowSolved::RegisterType(registry);
+    CatacombsStone::RegisterType(registry);
+    CatacombsClosedCloset::RegisterType(registry);
+    CatacombsOpenedCloset::RegisterType(registry);
+    CatacombsLadderCloset::RegisterType(registry);
+    CatacombsLadderClosetEnv::RegisterType(registry);
+    CabinetBehaviour::RegisterType(registry);
+    CatacombsRemovePickItem::RegisterType(registry);
+    CatacombsTapDrop::RegisterType(registry);
+    MortarSoundPlayerBehaviour::RegisterType(registry);
 }
 
 }  // namespace Game
