@@ -27,7 +27,7 @@ TEST(CapSnapTest, AReleaseSnapsToTheNearerSymbol) {
         SCOPED_TRACE(row.rotationZ);
         const Game::CapSnap snap = Game::SnapOfRelease(row.rotationZ, row.index, 8);
         EXPECT_NEAR(snap.degrees, row.degrees, 1e-3);
-        if (snap.degrees > 1e-3) EXPECT_EQ(snap.clockwise, row.clockwise);
+        if (snap.degrees > 1e-3) { EXPECT_EQ(snap.clockwise, row.clockwise); }
         EXPECT_EQ(snap.index, row.snappedIndex);
     }
 }

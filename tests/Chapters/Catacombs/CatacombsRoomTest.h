@@ -15,6 +15,14 @@
 #include <string>
 #include <vector>
 
+// Where a Catacombs test starts: checkpoints reached, stored values, items held. Outside the
+// fixture so that its defaults are known where the fixture's default arguments use them.
+struct CatacombsSeed {
+    std::vector<std::string> reached;
+    std::map<std::string, std::string> environment = {};
+    std::vector<std::string> items = {};
+};
+
 // The shipped Catacombs rooms on the shipped-room fixture. Enter seeds the named checkpoints
 // together with every checkpoint they require (earliest first), stored values and items, so a
 // test names only where the player stands on the road.
@@ -23,11 +31,7 @@ protected:
     static constexpr const char* Chapter = "Chapter8";
     static constexpr const char* Story = "CatacombsStory";
 
-    struct Seed {
-        std::vector<std::string> reached;
-        std::map<std::string, std::string> environment;
-        std::vector<std::string> items;
-    };
+    using Seed = CatacombsSeed;
 
     static Game::EnvironmentStorage& Storage() { return *Controller().EnvironmentStorage(); }
     static std::string Stored(const std::string& key) { return Storage().Get(key, "<nothing>"); }

@@ -47,7 +47,7 @@ TEST_F(ItemUsePropsTest, EveryPropTakesOnlyItsItemAndSaysWhyOtherwise) {
 
         Tap(row.prop);
         EXPECT_TRUE(Says(row.prop));
-        if (row.lockedSound) EXPECT_TRUE(Object(row.lockedSound).GetComponent<Engine::AudioSource>()->IsPlaying());
+        if (row.lockedSound) { EXPECT_TRUE(Object(row.lockedSound).GetComponent<Engine::AudioSource>()->IsPlaying()); }
         LetItEnd(row.prop);
         SelectItem("Matches");
         Tap(row.prop);
@@ -63,10 +63,10 @@ TEST_F(ItemUsePropsTest, EveryPropTakesOnlyItsItemAndSaysWhyOtherwise) {
         ASSERT_TRUE(StepUntil([&] { return Reached(row.checkpoint); }));
         EXPECT_FALSE(HasItem(row.item));
         EXPECT_TRUE(HasItem("Matches"));
-        if (row.given) EXPECT_TRUE(HasItem(row.given));
+        if (row.given) { EXPECT_TRUE(HasItem(row.given)); }
         world.Step(3);
         EXPECT_FALSE(Controller().IsAnimationPlaying());
-        if (row.shownAfter) EXPECT_NE(Find(row.shownAfter), nullptr) << row.shownAfter;
+        if (row.shownAfter) { EXPECT_NE(Find(row.shownAfter), nullptr) << row.shownAfter; }
         EXPECT_FALSE(WarnedAnything());
         world.Log().Clear();
     }

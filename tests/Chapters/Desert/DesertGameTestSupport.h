@@ -74,7 +74,7 @@ protected:
         Game::ChapterProgressService::Instance().SolveStory("Chapter8", "CatacombsStory");
         StartGame();
         ASSERT_NO_FATAL_FAILURE(PlayDesert());
-        if (ActiveScene() == "DesertGenerator") ASSERT_NO_FATAL_FAILURE(Go("RightArrow", "Oasis"));
+        if (ActiveScene() == "DesertGenerator") { ASSERT_NO_FATAL_FAILURE(Go("RightArrow", "Oasis")); }
         ASSERT_EQ(ActiveScene(), "DesertOasis");
 
         // The oasis: what lies about.

@@ -40,7 +40,7 @@ TEST_P(OneShotTest, PlaysOnceUnderATransactionAndStoresItsMarker) {
 TEST_P(OneShotTest, WithItsMarkerStoredShowsTheFinalLookAtOnce) {
     const auto& c = GetParam();
     Enter(c.room, {c.reached, {{c.key, "anything"}}, {}});
-    if (*c.finalTrigger) EXPECT_TRUE(AnimatorOf(c.object).WasTriggerSet(c.finalTrigger));
+    if (*c.finalTrigger) { EXPECT_TRUE(AnimatorOf(c.object).WasTriggerSet(c.finalTrigger)); }
     EXPECT_FALSE(AnimatorOf(c.object).WasTriggerSet(c.playTrigger));
     EXPECT_FALSE(Animating());
 }

@@ -61,7 +61,7 @@ TEST(TempleDataTest, TheStoryDataHangsTogether) {
     }
     for (const auto& scene : roomScenes["scenes"]) {
         for (const char* side : {"left", "right", "top", "bottom"}) {
-            if (scene.contains(side)) EXPECT_TRUE(rooms.count(scene[side].get<std::string>())) << scene[side];
+            if (scene.contains(side)) { EXPECT_TRUE(rooms.count(scene[side].get<std::string>())) << scene[side]; }
         }
     }
 
@@ -89,7 +89,9 @@ TEST(TempleDataTest, TheStoryDataHangsTogether) {
         EXPECT_TRUE(rooms.count(start["scene_name"].get<std::string>())) << start["scene_name"];
     }
     for (const auto& stage : stages["stages"]) {
-        if (stage.contains("checkpoint")) EXPECT_TRUE(required.count(stage["checkpoint"].get<std::string>())) << stage["key"];
+        if (stage.contains("checkpoint")) {
+            EXPECT_TRUE(required.count(stage["checkpoint"].get<std::string>())) << stage["key"];
+        }
     }
     const auto soundtracks = Story("soundtracks");
     EXPECT_TRUE(Exists(soundtracks["global_soundtrack"].get<std::string>()));

@@ -104,7 +104,9 @@ TEST(InstanceReferences, AnUnknownPathNamesFileObjectAndFieldAndTheRestLoads) {
         EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Error, c.expectedText));
         EXPECT_EQ(InstanceWorld::HolderOf(world.FindAny("Lamp")).text, "kept");
         EXPECT_NE(world.FindAny("Hud/Panel/Slider"), nullptr);
-        if (std::string(c.name) == "override") EXPECT_FALSE(world.FindAny("Hud/Panel/Slider")->ActiveSelf()) << "the next override applies";
+        if (std::string(c.name) == "override") {
+            EXPECT_FALSE(world.FindAny("Hud/Panel/Slider")->ActiveSelf()) << "the next override applies";
+        }
     }
 }
 
