@@ -115,22 +115,19 @@ void Physics2D::UpdateTriggers() {
         }
         for (Collider2D* collider : liveColliders) {
             if (collider->isTrigger) continue;
-            TriggerEntry entry{collider, &collider->GetGameObject(), collider->WorldShape()};
-            if (entry.shape.IsEmpty()) continue;
-            entry.bounds = entry.shape.Bounds();
+            const Shape2D shape = collider->WorldShape();
+            if (shape.IsEmpty()) continue;
+            TriggerEntry entry{collider, &collider->GetGameObject(), shape, shape.Bounds()};
             triggerGrid.ForEachNear(entry.bounds, [&](size_t index) { TestTriggerPair(triggers[index], entry); });
         }
     }
-    for (auto it = triggerPairs.begin(); it != triggerPairs.end();) {
-        if (it->second.seenInPass == triggerPass) {
-            ++it;
-            continue;
+    triggerPairs.RemoveIf([&](const TriggerPair& pair) {
+        if (pair.seenInPass == triggerPass) return false;
+        if (Collider2D* a = pair.trigger.Get()) {
+            if (Collider2D* b = pair.other.Get()) QueueBothSides(CallbackKind::TriggerExit, *a, *b);
         }
-        if (Collider2D* a = it->second.a.Get()) {
-            if (Collider2D* b = it->second.b.Get()) QueueBothSides(CallbackKind::TriggerExit, *a, *b);
-        }
-        it = triggerPairs.erase(it);
-    }
+        return true;
+    });
 }
 
 void Physics2D::TestTriggerPair(TriggerEntry& trigger, TriggerEntry& other) {
@@ -149,12 +146,12 @@ void Physics2D::TestTriggerPair(TriggerEntry& trigger, TriggerEntry& other) {
 
 void Physics2D::MarkOverlap(Collider2D& trigger, Collider2D& other) {
     const uint64_t key = PairKey(trigger, other);
-    if (auto found = triggerPairs.find(key); found != triggerPairs.end()) {
-        found->second.seenInPass = triggerPass;
+    if (TriggerPair* found = triggerPairs.Find(key)) {
+        found->seenInPass = triggerPass;
         return;
     }
     // The trigger side hears first.
-    triggerPairs.emplace(key, Pair{Handle<Collider2D>(trigger), Handle<Collider2D>(other), triggerPass});
+    triggerPairs.Add({key, Handle<Collider2D>(trigger), Handle<Collider2D>(other), triggerPass});
     QueueBothSides(CallbackKind::TriggerEnter, trigger, other);
 }
 

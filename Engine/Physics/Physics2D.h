@@ -6,10 +6,10 @@
 #include "Engine/Core/Vector.h"
 #include "Engine/Physics/BodySimulation.h"
 #include "Engine/Physics/TriggerGrid.h"
+#include "Engine/Physics/TriggerPairSet.h"
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -63,7 +63,7 @@ public:
     // Colliders taking part now (enabled, active, not being destroyed), in creation order.
     std::vector<Collider2D*> LiveColliders();
     // Overlapping trigger pairs known to the last trigger pass.
-    size_t TriggerPairCount() const { return triggerPairs.size(); }
+    size_t TriggerPairCount() const { return triggerPairs.Size(); }
 
     // Called by the components when they are created.
     void Add(Collider2D& collider);
@@ -77,13 +77,6 @@ private:
         Handle<Collider2D> receiver;
         Handle<Collider2D> other;
     };
-    struct Pair {
-        Handle<Collider2D> a;
-        Handle<Collider2D> b;
-        // The last trigger pass that found the two overlapping.
-        uint64_t seenInPass = 0;
-    };
-
     static const char* HookName(CallbackKind kind);
     void QueueBothSides(CallbackKind kind, Collider2D& a, Collider2D& b);
     // Records the pair when the two overlap (the trigger side hears first).
@@ -93,7 +86,7 @@ private:
     HandleList<Collider2D> colliders;
     HandleList<Rigidbody2D> bodies;
     HandleList<AreaEffector2D> effectors;
-    std::unordered_map<uint64_t, Pair> triggerPairs;
+    TriggerPairSet triggerPairs;
     uint64_t triggerPass = 0;
     // Kept across passes so that a steady scene allocates nothing.
     std::vector<TriggerEntry> triggers;

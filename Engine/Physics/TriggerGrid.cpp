@@ -1,6 +1,6 @@
 #include "Engine/Physics/TriggerGrid.h"
 
-#include <limits>
+#include <algorithm>
 
 namespace Engine {
 
@@ -42,17 +42,55 @@ void TriggerGrid::Build(const std::vector<TriggerEntry>& triggers) {
     }
     cellSize = counted > 0 ? static_cast<float>(std::max(total / static_cast<double>(counted), 1e-3)) : 1.0f;
 
+    ranges.assign(triggers.size(), CellRange{});
+    size_t binned = 0;
     for (uint32_t index = 0; index < triggers.size(); ++index) {
         CellRange range;
         if (!RangeOf(triggers[index].bounds, range) || range.Count() > MaxCellsPerTrigger) {
             oversized.push_back(index);
             continue;
         }
-        for (int64_t x = range.xMin; x <= range.xMax; ++x) {
-            for (int64_t y = range.yMin; y <= range.yMax; ++y) cells.emplace_back(Key(x, y), index);
-        }
+        ranges[index] = range;
+        binned += static_cast<size_t>(range.Count());
     }
-    std::sort(cells.begin(), cells.end());
+
+    box = CellRange{};
+    bool first = true;
+    for (const CellRange& range : ranges) {
+        if (range.Count() <= 0) continue;
+        box = first ? range
+                    : CellRange{std::min(box.xMin, range.xMin), std::min(box.yMin, range.yMin),
+                                std::max(box.xMax, range.xMax), std::max(box.yMax, range.yMax)};
+        first = false;
+    }
+    size_t capacity = 16;
+    while (capacity < binned * 2) capacity *= 2;
+    const double area = static_cast<double>(box.xMax - box.xMin + 1) * static_cast<double>(box.yMax - box.yMin + 1);
+    // A box a few times larger than the cells in use is still worth laying out whole.
+    while (static_cast<double>(capacity) < area && static_cast<double>(capacity) < 4.0 * static_cast<double>(binned)) {
+        capacity *= 2;
+    }
+    laidOut = area <= static_cast<double>(capacity);
+
+    // Count each cell's triggers, give each cell its run, then fill the runs in trigger order.
+    directory.assign(capacity, CellSlot{});
+    ForEachBinnedCell(ranges, [&](uint64_t key, uint32_t) { ++FindOrAddCell(key).count; });
+    uint32_t next = 0;
+    for (CellSlot& slot : directory) {
+        slot.begin = slot.end = next;
+        next += slot.count;
+    }
+    cells.resize(binned);
+    ForEachBinnedCell(ranges, [&](uint64_t key, uint32_t index) { cells[FindOrAddCell(key).end++] = index; });
+}
+
+TriggerGrid::CellSlot& TriggerGrid::FindOrAddCell(uint64_t key) {
+    const size_t mask = directory.size() - 1;
+    for (size_t slot = SlotOf(key);; slot = (slot + 1) & mask) {
+        CellSlot& entry = directory[slot];
+        if (entry.count == 0) entry.key = key;
+        if (entry.key == key) return entry;
+    }
 }
 
 }  // namespace Engine

@@ -57,9 +57,9 @@ public:
         }
         for (int64_t x = range.xMin; x <= range.xMax; ++x) {
             for (int64_t y = range.yMin; y <= range.yMax; ++y) {
-                const uint64_t key = Key(x, y);
-                auto it = std::lower_bound(cells.begin(), cells.end(), std::pair<uint64_t, uint32_t>{key, 0});
-                for (; it != cells.end() && it->first == key; ++it) once(it->second);
+                const CellSlot* slot = FindCell(Key(x, y));
+                if (!slot) continue;
+                for (uint32_t at = slot->begin; at < slot->end; ++at) once(cells[at]);
             }
         }
     }
@@ -76,8 +76,55 @@ private:
         return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
     }
 
+    // Where a cell's run of triggers lies in `cells`; a slot with end 0 is free. While building,
+    // `end` counts the entries placed so far.
+    struct CellSlot {
+        uint64_t key = 0;
+        uint32_t begin = 0;
+        uint32_t end = 0;
+        uint32_t count = 0;
+    };
+
+    // Where the probe for a cell starts. When the triggers' cells span a box no larger than the
+    // table, the box is laid out row by row, so that neighbouring cells sit side by side in memory
+    // and a scan over a scene in order stays in cache; otherwise the key is hashed.
+    size_t SlotOf(uint64_t key) const {
+        const size_t mask = directory.size() - 1;
+        if (!laidOut) return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+        const int64_t x = static_cast<int32_t>(key >> 32);
+        const int64_t y = static_cast<int32_t>(key & 0xFFFFFFFFu);
+        return static_cast<size_t>((x - box.xMin) * (box.yMax - box.yMin + 1) + (y - box.yMin)) & mask;
+    }
+    const CellSlot* FindCell(uint64_t key) const {
+        if (directory.empty()) return nullptr;
+        const size_t mask = directory.size() - 1;
+        for (size_t slot = SlotOf(key);; slot = (slot + 1) & mask) {
+            const CellSlot& entry = directory[slot];
+            if (entry.count == 0) return nullptr;
+            if (entry.key == key) return &entry;
+        }
+    }
+    CellSlot& FindOrAddCell(uint64_t key);
+    // Calls visit(key) for each cell of each trigger that is binned, in trigger order.
+    template <typename Visit>
+    void ForEachBinnedCell(const std::vector<CellRange>& ranges, Visit&& visit) const {
+        for (uint32_t index = 0; index < ranges.size(); ++index) {
+            const CellRange& range = ranges[index];
+            for (int64_t x = range.xMin; x <= range.xMax; ++x) {
+                for (int64_t y = range.yMin; y <= range.yMax; ++y) visit(Key(x, y), index);
+            }
+        }
+    }
+
     float cellSize = 1;
-    std::vector<std::pair<uint64_t, uint32_t>> cells;  // (cell, trigger), sorted
+    // Each cell's triggers, in trigger order, one cell after another.
+    std::vector<uint32_t> cells;
+    // An open-addressing table over the occupied cells, at most half full: binning and lookups
+    // cost the same however many cells the scene has.
+    std::vector<CellSlot> directory;
+    std::vector<CellRange> ranges;  // each trigger's cells (empty for the oversized)
+    CellRange box;                  // the cells of all binned triggers
+    bool laidOut = false;
     std::vector<uint32_t> oversized;
     std::vector<uint64_t> visited;  // the stamp of the query that last visited each trigger
     uint64_t stamp = 0;

@@ -3,11 +3,11 @@
 #include "Engine/Platform/Log.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <fstream>
 #include <random>
-#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -68,15 +68,34 @@ bool Files::Exists(const std::filesystem::path& path) {
 }
 
 std::optional<std::string> Files::Read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    // One read of the size the file has; a file that grows meanwhile is read on to its end.
+    std::string text(static_cast<size_t>(status.st_size), '\0');
+    size_t filled = 0;
+    bool failed = false;
+    while (true) {
+        if (filled == text.size()) text.resize(text.size() + 4096);
+        const ssize_t count = ::read(descriptor, text.data() + filled, text.size() - filled);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            failed = count < 0;
+            break;
+        }
+        filled += static_cast<size_t>(count);
+    }
+    ::close(descriptor);
+    if (failed) {
         Log::Error("Could not read file '{0}'.", path.string());
         return std::nullopt;
     }
-    return buffer.str();
+    text.resize(filled);
+    return text;
 }
 
 std::optional<std::string> Files::Read(const std::filesystem::path& path, size_t maxBytes) {

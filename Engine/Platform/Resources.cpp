@@ -25,9 +25,12 @@ bool IsSafeResourcePath(std::string_view resourcePath) {
 
 std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {
     if (auto it = Overrides().find(resourcePath); it != Overrides().end()) return it->second;
-    if (auto file = FindFile(resourcePath, ".json")) return Files::Read(*file);
-    if (auto file = FindFile(resourcePath, "")) return Files::Read(*file);
-    return std::nullopt;
+    // Reading is the existence test: a regular file opens, anything else gives nothing.
+    if (!IsSafeResourcePath(resourcePath)) return std::nullopt;
+    std::filesystem::path path = Paths::ResourceRoot() / std::string(resourcePath);
+    path += ".json";
+    if (auto text = Files::Read(path)) return text;
+    return Files::Read(Paths::ResourceRoot() / std::string(resourcePath));
 }
 
 std::optional<std::string> Resources::FindFile(std::string_view resourcePath, std::string_view extension) {

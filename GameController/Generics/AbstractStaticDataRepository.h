@@ -33,7 +33,10 @@ protected:
 
     // Adds the records in order; it does not clear. A repeated ID keeps the first record.
     void GenerateDataFromRaw(const JsonFile& rawData, const std::string& sourceName) {
-        for (auto& record : Deserialize(rawData)) {
+        AddRecords(Deserialize(rawData), sourceName);
+    }
+    void AddRecords(std::vector<T> records, const std::string& sourceName) {
+        for (auto& record : records) {
             const std::string id = record.ID();
             if (!data.Add(id, std::move(record))) WarnDuplicateRecord(id, sourceName);
         }

@@ -38,7 +38,7 @@ Engine::Json DataFile::Load(const std::string& resourcePath) {
         Engine::Log::Error("Data file '{0}' cannot be parsed.", resourcePath);
         return Engine::Json::object();
     }
-    return *json;
+    return std::move(*json);
 }
 
 bool SaveFile::IsSafeRelativePath(const std::string& relativePath) {

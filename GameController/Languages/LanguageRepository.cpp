@@ -23,9 +23,9 @@ LanguageRepository::Texts LanguageRepository::ReadTexts(const std::string& resou
 
 void LanguageRepository::LoadData() {
     data.Clear();
-    LoadFromFile(fileStoragePath);
+    AddRecords(ReadTexts(fileStoragePath), fileStoragePath);
     if (!globalTexts) {
-        LoadFromFile(globalStoragePath);
+        AddRecords(ReadTexts(globalStoragePath), globalStoragePath);
         return;
     }
     for (const TranslatedString& text : *globalTexts) {
@@ -34,18 +34,20 @@ void LanguageRepository::LoadData() {
     }
 }
 
-std::vector<TranslatedString> LanguageRepository::Deserialize(const LanguageParentJSON& rawData) { return ToTexts(rawData); }
+std::vector<TranslatedString> LanguageRepository::Deserialize(const LanguageParentJSON& rawData) {
+    return ToTexts(LanguageParentJSON(rawData));
+}
 
-LanguageRepository::Texts LanguageRepository::ToTexts(const LanguageParentJSON& rawData) {
+LanguageRepository::Texts LanguageRepository::ToTexts(LanguageParentJSON&& rawData) {
     std::vector<TranslatedString> texts;
     texts.reserve(rawData.texts.size());
-    for (const auto& text : rawData.texts) {
-        texts.emplace_back(text.key, std::map<Language, std::string>{
-                                         {Language::English, text.languages.english},
-                                         {Language::Romanian, text.languages.romanian},
-                                         {Language::German, text.languages.german},
-                                         {Language::French, text.languages.french},
-                                     });
+    for (auto& text : rawData.texts) {
+        std::map<Language, std::string> strings;
+        strings.emplace(Language::English, std::move(text.languages.english));
+        strings.emplace(Language::Romanian, std::move(text.languages.romanian));
+        strings.emplace(Language::German, std::move(text.languages.german));
+        strings.emplace(Language::French, std::move(text.languages.french));
+        texts.emplace_back(std::move(text.key), std::move(strings));
     }
     return texts;
 }

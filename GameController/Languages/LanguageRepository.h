@@ -32,7 +32,8 @@ protected:
     std::vector<TranslatedString> Deserialize(const LanguageParentJSON& rawData) override;
 
 private:
-    static Texts ToTexts(const LanguageParentJSON& rawData);
+    // Moves the texts out of the file's records: a story's texts are most of its data.
+    static Texts ToTexts(LanguageParentJSON&& rawData);
 
     std::string globalStoragePath;
     std::shared_ptr<const Texts> globalTexts;

@@ -131,6 +131,12 @@ TEST_F(PhysicsTest, WhoMeetsWhom) {
              Add("C", {4, 0, 0});
              Add("Trigger", {8, 0, 0}, true).size = {0.5f, 0.5f};
          }, 1},
+        {"small triggers far apart, each on a collider", [&] {
+             for (float x : {-100000.0f, 0.0f, 250000.0f}) {
+                 Add("Trigger", {x, 0, 0}, true).size = {0.1f, 0.1f};
+                 Add("Collider", {x + 0.05f, 0.05f, 0}).size = {0.1f, 0.1f};
+             }
+         }, 3},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
