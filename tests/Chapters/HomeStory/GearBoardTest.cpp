@@ -4,9 +4,13 @@
 #include "Chapters/Chapter7/Stories/HomeStory/GearsScene/InitiatorLeverBehaviour.h"
 #include "Engine/Core/Mathf.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Platform/Resources.h"
 #include "HomeRoomTestSupport.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -155,6 +159,37 @@ TEST_F(GearBoardTest, ASolvedBoardTurnsByItselfFromTheStart) {
     world.StepSeconds(1);
     EXPECT_NEAR(Crank().Value() - before, -120, 3);
     EXPECT_TRUE(LoggedNothingBad());
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped board with a gear and a chain authored on slots the 6 x 3 grid lacks.
+class GearBoardSetUpTest : public HomeRoomTest {};
+
+TEST_F(GearBoardSetUpTest, ASlotOutsideTheGridIsWarnedAboutAndSkipped) {
+    auto text = Engine::Resources::LoadText("Scenes/Home/HomeWorkshopGears");
+    ASSERT_TRUE(text.has_value());
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"\"initialGears\": [", "\"initialGears\": [{\"x\": 6, \"y\": 0, \"template\": \"Scenes/Home/WorkshopGears/Loose\"}, "},
+             {"\"links\": [", "\"links\": [{\"pos1\": [2, 1], \"pos2\": [2, 3]}, "}}) {
+        const auto at = text->find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text->replace(at, from.size(), to);
+    }
+    world.SetResource("Scenes/Home/HomeWorkshopGears", *text);
+    Enter("HomeWorkshopGears");
+    EXPECT_TRUE(Warned("'GearBoard': slot (6, 0) is outside the 6 x 3 grid; skipped."));
+    EXPECT_TRUE(Warned("'GearBoard': slot (2, 3) is outside the 6 x 3 grid; skipped."));
+    auto& board = Component<Game::GearControllerBehaviour>("GearBoard");
+    EXPECT_EQ(board.Gears().size(), 5u) << "the root, the three loose gears and the target";
+
+    // The board plays on: the shipped chain still drives the target.
+    pointer.DragWorld(board.SlotAt(2, 0)->GetTransform().Position(), board.SlotAt(1, 1)->GetTransform().Position(), 6);
+    pointer.DragWorld(board.SlotAt(3, 0)->GetTransform().Position(), board.SlotAt(2, 1)->GetTransform().Position(), 6);
+    pointer.DragWorld(board.SlotAt(4, 0)->GetTransform().Position(), board.SlotAt(4, 1)->GetTransform().Position(), 6);
+    EXPECT_TRUE(board.GetGraph().HasAllTargetsAttached());
 }
 
 }  // namespace
