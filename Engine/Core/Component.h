@@ -4,7 +4,11 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Sequence.h"
 
+#include <array>
+#include <cstdint>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -102,6 +106,26 @@ private:
     bool destroying = false;
     bool freeing = false;
 };
+
+// The component as a T, or nullptr: what dynamic_cast answers, remembered per dynamic type. The
+// component queries run every frame, and a failed dynamic_cast compares type names letter by
+// letter; the answer for a (T, dynamic type) pair never changes, so a small table of the last
+// types seen answers with a pointer comparison. A slot taken by another type is simply asked
+// again, so a collision costs time, never correctness.
+template <typename T>
+T* ComponentCast(Component* component) {
+    static_assert(std::is_base_of_v<Component, std::remove_const_t<T>>, "components derive from Engine::Component");
+    if (!component) return nullptr;
+    struct Slot {
+        const std::type_info* type = nullptr;
+        bool match = false;
+    };
+    static thread_local std::array<Slot, 64> seen;
+    const std::type_info* type = &typeid(*component);
+    Slot& slot = seen[(reinterpret_cast<std::uintptr_t>(type) >> 4) % seen.size()];
+    if (slot.type != type) slot = {type, dynamic_cast<T*>(component) != nullptr};
+    return slot.match ? static_cast<T*>(component) : nullptr;
+}
 
 }  // namespace Engine
 

@@ -129,7 +129,7 @@ T& GameObject::AddComponent(Args&&... args) {
 template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        if (auto* match = ComponentCast<T>(component.get())) return match;
     }
     return nullptr;
 }
@@ -138,7 +138,7 @@ template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        if (auto* match = ComponentCast<T>(component.get())) found.push_back(match);
     }
     return found;
 }
@@ -172,7 +172,7 @@ template <typename T>
 void GameObject::CollectInChildren(const GameObject& object, bool includeInactive, std::vector<T*>& found) {
     if (!includeInactive && !object.activeInHierarchy) return;
     for (const auto& component : object.components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        if (auto* match = ComponentCast<T>(component.get())) found.push_back(match);
     }
     for (const auto& child : object.children) CollectInChildren(*child, includeInactive, found);
 }

@@ -10,9 +10,16 @@
 #include "Engine/Platform/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 namespace Engine {
+
+size_t detail::NextSystemTypeId() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
 namespace {
 
 constexpr const char* KeptSceneName = "KeptAcrossLoads";
@@ -62,7 +69,8 @@ void World::Teardown() {
     activeScene->roots.clear();
     keptScene->roots.clear();
     systems.clear();
-    systemInstances.clear();
+    // The systems made last go first.
+    while (!systemInstances.empty()) systemInstances.pop_back();
 }
 
 // ---------------------------------------------------------------- frame loop

@@ -17,7 +17,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 namespace Engine {
@@ -199,7 +198,8 @@ private:
 
     SequenceScheduler sequences;
 
-    std::map<std::type_index, std::shared_ptr<void>> systemInstances;
+    // By each system type's id (see detail::SystemTypeId): found by index every frame.
+    std::vector<std::shared_ptr<void>> systemInstances;
     std::vector<SystemEntry> systems;
     std::vector<SystemEntry> phaseSnapshot;  // the buffer of RunPhase's snapshot
     uint64_t nextSystemId = 1;
@@ -252,6 +252,15 @@ template <typename T>
 struct SystemOrder<T, std::void_t<decltype(T::Order)>> {
     static constexpr int value = T::Order;
 };
+
+// A small number per system type, given at its first use in the process: systems are looked up
+// many times a frame, and a map keyed by type compares type names.
+size_t NextSystemTypeId();
+template <typename T>
+size_t SystemTypeId() {
+    static const size_t id = NextSystemTypeId();
+    return id;
+}
 }  // namespace detail
 
 template <typename T>
@@ -259,7 +268,9 @@ T& World::System() {
     if (T* existing = FindSystem<T>()) return *existing;
     auto instance = std::make_shared<T>();
     T& system = *instance;
-    systemInstances[std::type_index(typeid(T))] = instance;
+    const size_t id = detail::SystemTypeId<T>();
+    if (systemInstances.size() <= id) systemInstances.resize(id + 1);
+    systemInstances[id] = instance;
     if constexpr (std::is_base_of_v<FrameSystem, T>) {
         InsertSystem(SystemEntry{T::Phase, detail::SystemOrder<T>::value, nextSystemId++, &system, nullptr});
     }
@@ -268,8 +279,8 @@ T& World::System() {
 
 template <typename T>
 T* World::FindSystem() const {
-    auto it = systemInstances.find(std::type_index(typeid(T)));
-    return it == systemInstances.end() ? nullptr : static_cast<T*>(it->second.get());
+    const size_t id = detail::SystemTypeId<T>();
+    return id < systemInstances.size() ? static_cast<T*>(systemInstances[id].get()) : nullptr;
 }
 
 }  // namespace Engine

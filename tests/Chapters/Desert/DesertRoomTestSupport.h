@@ -8,6 +8,17 @@
 #include <string>
 #include <vector>
 
+// Taps the place of the item in the inventory bar.
+inline void TapInventoryItem(Engine::Testing::PointerDriver& pointer, const std::string& item) {
+    for (auto* slot : Engine::World::Current().FindObjectsOfType<Game::ItemBehaviour>()) {
+        if (slot->Item() && slot->Item()->ItemDefinition && slot->Item()->ItemDefinition->Name == item) {
+            ASSERT_TRUE(pointer.TapUi(slot->GetGameObject())) << item;
+            return;
+        }
+    }
+    FAIL() << "no inventory slot shows " << item;
+}
+
 // The Desert story's shipped room scenes on the shared room fixture, with the few things its
 // tests ask often: earlier progress as one record, the stored values, the inventory bar and the
 // moves between room scenes.
@@ -43,15 +54,7 @@ protected:
     static bool Animating() { return Controller().IsAnimationPlaying(); }
 
     // Taps the item's place in the inventory bar.
-    void SelectItem(const std::string& item) {
-        for (auto* slot : Engine::World::Current().FindObjectsOfType<Game::ItemBehaviour>()) {
-            if (slot->Item() && slot->Item()->ItemDefinition && slot->Item()->ItemDefinition->Name == item) {
-                ASSERT_TRUE(pointer.TapUi(slot->GetGameObject())) << item;
-                return;
-            }
-        }
-        FAIL() << "no inventory slot shows " << item;
-    }
+    void SelectItem(const std::string& item) { TapInventoryItem(pointer, item); }
 
     Engine::GameObject& Object(const std::string& path) {
         auto* found = world.FindAny(path);

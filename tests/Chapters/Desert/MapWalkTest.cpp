@@ -16,7 +16,8 @@ DesertRoomTest::Seed EverythingDone() {
                         {"desert gallery urn", "DONE"},         {"Open Pyramid Tomb", "DONE"},
                         {"open bar from right board", "DONE"},  {"desert mummy torch fire", "DONE"},
                         {"desert centre board bulbs", "DONE"},  {"desert maze scarab", "5,5,0"},
-                        {"desert maze block 1", "1,2,0"},       {"desert maze block 2", "4,2,0"}};
+                        {"desert maze block 1", "1,2,0"},       {"desert maze block 2", "4,2,0"},
+                        {"desert coconut fall", "DONE"},        {"desert coconut broken", "DONE"}};
     return seed;
 }
 
@@ -31,7 +32,10 @@ protected:
 
 TEST_F(MapWalkTest, EveryArrowAndHotspotLeadsWhereTheMapSaysAndEveryRoomSceneIsReached) {
     Enter("Oasis");
-    for (const auto& [name, checkpoint] : Controller().CheckpointService()->Checkpoints()) Reach(name);
+    // A placed band sends the player straight back from the slingshot's close-up: the band stays unplaced.
+    for (const auto& [name, checkpoint] : Controller().CheckpointService()->Checkpoints()) {
+        if (name != "PLACED_RUBBER_BAND") Reach(name);
+    }
     Seed seed = EverythingDone();
     for (const auto& [key, value] : seed.environment) Controller().EnvironmentStorage()->Set(key, value);
 

@@ -3,6 +3,7 @@
 #include "Chapters/GameTypes.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
+#include "Engine/Physics/Collider2D.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Testing/PointerDriver.h"
@@ -113,6 +114,18 @@ protected:
     }
 
     void Tap(const std::string& path) { ASSERT_TRUE(pointer.Tap(path)) << path; }
+    // A tap on the centre of the enabled collider of the active object at a path that may start at
+    // any object (as Find takes it), e.g. a piece inside a checkpoint state's copy.
+    void TapPath(const std::string& path) {
+        Engine::GameObject* object = Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        for (Engine::Collider2D* collider : object->GetComponents<Engine::Collider2D>()) {
+            if (!collider->IsActiveAndEnabled()) continue;
+            pointer.TapAtWorld(collider->GetBounds().center);
+            return;
+        }
+        FAIL() << path << " has no enabled collider";
+    }
     void TapUi(const std::string& path) { ASSERT_TRUE(pointer.TapUi(path)) << path; }
     // Selects an owned item by tapping its place in the inventory bar.
     void Select(const std::string& item) {

@@ -18,12 +18,18 @@
 #include "Chapters/Chapter7/Stories/HomeStory/GearsScene/GearPositionBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/GearsScene/InitiatorLeverBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/GearsScene/LinkBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/GlassGrid/HomeGlassSquaresOverview.h"
+#include "Chapters/Chapter7/Stories/HomeStory/GlassGrid/HomeStoryBulb.h"
+#include "Chapters/Chapter7/Stories/HomeStory/GlassGrid/HomeStoryClosetPickups.h"
+#include "Chapters/Chapter7/Stories/HomeStory/GlassGrid/HomeStorySquareGrid.h"
+#include "Chapters/Chapter7/Stories/HomeStory/GlassGrid/HomeStoryWholeGrid.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Honey/HomeTetrisHoneyAnimation.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Honey/HomeTetrisHoneyRoot.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Honey/HomeTetrisHoneyShape.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Honey/HomeTetrisReset.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Instructions/InstructionsBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Items/BurnerSolvableBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Items/HomeDiggingSolvable.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Items/MiroGivePotionBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Metronome/HomeMetronome.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Metronome/MetronomeTypes.h"
@@ -31,12 +37,21 @@
 #include "Chapters/Chapter7/Stories/HomeStory/Mosquito/HomeMosquitoCheckpoint.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Mosquito/HomeMosquitoMovement.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Mosquito/HomeMosquitoOverview.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Newspaper/HomeStoryNewspaperRoot.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Newspaper/HomeStoryNewspaperSquare.h"
 #include "Chapters/Chapter7/Stories/HomeStory/OneShots/HomeMetronomeFinalGameSolved.h"
+#include "Chapters/Chapter7/Stories/HomeStory/OneShots/HomeReveals.h"
 #include "Chapters/Chapter7/Stories/HomeStory/OneShots/HomeStoryWoodSwitch.h"
 #include "Chapters/Chapter7/Stories/HomeStory/OneShots/HoneyTetrisTrapFinal.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Padlock/HomePadlockBlockRotation.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Padlock/HomePadlockRoot.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Screen/ScreenControllerBehaviour.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Screen/ScreenControls.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Wires/HomeStoryElectricityWireSolvable.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Wires/HomeStoryWireButton.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Wires/HomeStoryWireConnection.h"
 #include "Chapters/Chapter7/Stories/HomeStory/Wood/HomeStoryWood.h"
+
 #include "Engine/Core/TypeRegistry.h"
 
 namespace Game {
@@ -92,6 +107,36 @@ void RegisterHomeStoryTypes() {
     HomeMetronomeBar::RegisterType(registry);
     HomeMetronomWeight::RegisterType(registry);
     RegisterBallRunTypes(registry);
+    HomeLivingFlyingSheet::RegisterType(registry);
+    HomePadlockSolved::RegisterType(registry);
+    HomeNewspaperSolved::RegisterType(registry);
+    HomeStoryNewspaperSquare::RegisterType(registry);
+    HomeStoryNewspaperRoot::RegisterType(registry);
+    HomePadlockSymbol::RegisterType(registry);
+    HomePadlockBlockRotation::RegisterType(registry);
+    HomePadlockRoot::RegisterType(registry);
+    HomePadlockCheckpoint::RegisterType(registry);
+    HomeStorySquareGrid::RegisterType(registry);
+    HomeStoryWholeGrid::RegisterType(registry);
+    HomeStoryWholeGridCheckpoint::RegisterType(registry);
+    HomeGlassSquaresOverview::RegisterType(registry);
+    HomeGlassSquareOverview::RegisterType(registry);
+    HomeStoryBulbConditionals::RegisterType(registry);
+    HomeStoryBulbClick::RegisterType(registry);
+    HomeStoryMarkerEraserPickup::RegisterType(registry);
+    HomeStoryClosetGridPickup::RegisterType(registry);
+    HomeDiggingSolvable::RegisterType(registry);
+    HomeStoryWireConnection::RegisterType(registry);
+    HomeStoryEndWireConnection::RegisterType(registry);
+    HomeStoryWireConnectionRoot::RegisterType(registry);
+    HomeStoryWireConnectionCheckpoint::RegisterType(registry);
+    HomeStorySolvedWireConnection::RegisterType(registry);
+    HomeOverviewWireConnectionSolved::RegisterType(registry);
+    HomeStoryWireButton::RegisterType(registry);
+    HomeStoryWireButtonsRoot::RegisterType(registry);
+    HomeStoryWireButtonsCheckpoint::RegisterType(registry);
+    HomeWireButtonsSolved::RegisterType(registry);
+    HomeStoryElectricityWireSolvable::RegisterType(registry);
 }
 
 }  // namespace Game

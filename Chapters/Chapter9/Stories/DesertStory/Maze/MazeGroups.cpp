@@ -1,24 +1,14 @@
 #include "Chapters/Chapter9/Stories/DesertStory/Maze/MazeGroups.h"
 
-#include "Engine/Core/Component.h"
-#include "Engine/Core/GameObject.h"
-#include "Engine/Platform/Log.h"
-#include "GameController/DependencyManager/DependencyManagerProvider.h"
-#include "GameController/GameController.h"
+#include "Chapters/Chapter9/Stories/DesertStory/Common/DesertGroups.h"
 
 namespace Game::MazeGroups {
 
-DependencyId IdOf(const Engine::Component& component) { return DependencyId::FromInstanceId(component.InstanceId()); }
+DependencyId IdOf(const Engine::Component& component) { return DesertGroups::IdOf(component); }
 
 std::shared_ptr<DependencyManager> Get(const Engine::Component* owner, const std::string& name,
                                        const Engine::Component& asker) {
-    const auto& provider = GameController::Instance().DependencyManagerProvider();
-    if (!owner || !provider) {
-        Engine::Log::Warning("{0} on \"{1}\" has no {2} to start with; it stays inert.", asker.TypeName(),
-                             asker.GetGameObject().Name(), owner ? "room scene" : "maze owner");
-        return nullptr;
-    }
-    return provider->GetManager(IdOf(*owner), name);
+    return DesertGroups::Get(owner, name, asker, "maze owner");
 }
 
 }  // namespace Game::MazeGroups

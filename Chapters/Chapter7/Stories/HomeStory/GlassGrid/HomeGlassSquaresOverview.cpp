@@ -1,0 +1,45 @@
+#include "Chapters/Chapter7/Stories/HomeStory/GlassGrid/HomeGlassSquaresOverview.h"
+
+#include "Chapters/Chapter7/Stories/HomeStory/SquareStates/HomeSquareStates.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/TypeRegistry.h"
+#include "Engine/Platform/Numbers.h"
+#include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/GameController.h"
+
+namespace Game {
+
+namespace {
+void ShowSquare(Engine::GameObject& square, bool drawn) {
+    if (auto* animator = square.GetComponent<Engine::Animator>()) animator->SetTrigger(drawn ? "Drawn" : "Erased");
+}
+}  // namespace
+
+void HomeGlassSquaresOverview::OnStart() {
+    const auto* environment = GameController::Instance().EnvironmentStorage();
+    const auto stored = environment ? environment->Get(gridKey) : std::nullopt;
+    if (!stored) return;
+    const auto states = HomeSquareStates::Parse(*stored, squares.size());
+    for (size_t index = 0; index < squares.size(); ++index) {
+        if (auto* square = squares[index].Get()) ShowSquare(*square, states[index] == 1);
+    }
+}
+
+void HomeGlassSquaresOverview::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Register<HomeGlassSquaresOverview>("HomeGlassSquaresOverview")
+        .Field("gridKey", &HomeGlassSquaresOverview::gridKey)
+        .Field("squares", &HomeGlassSquaresOverview::squares);
+}
+
+void HomeGlassSquareOverview::OnStart() {
+    const auto* environment = GameController::Instance().EnvironmentStorage();
+    const auto stored = environment ? environment->Get(KeyPrefix + GetGameObject().Name()) : std::nullopt;
+    ShowSquare(GetGameObject(), stored && Engine::Numbers::ParseInt(*stored) == 1);
+}
+
+void HomeGlassSquareOverview::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Register<HomeGlassSquareOverview>("HomeGlassSquareOverview");
+}
+
+}  // namespace Game
