@@ -79,7 +79,7 @@ void DesertJar::OnStart() {
         Engine::Log::Warning("Jar \"{0}\" is not under a jar root with its scale; it stays inert.", jarEnvKey);
         return;
     }
-    scaleInitializedDependency = DesertGroups::Get(this, GroupName, *this);
+    scaleInitializedDependency = DesertGroups::Get(this, GroupName, *this, "scale");
     if (!scaleInitializedDependency) return;
     completed = scaleInitializedDependency->Completed.Subscribe(
         [this](void*, const Engine::EventArgs&) { LoadStateFromEnvironment(); });
@@ -157,7 +157,7 @@ void DesertJar::RegisterType(Engine::TypeRegistry& registry) {
 void DesertUpScale::OnStart() {
     std::vector<std::shared_ptr<DependencyManager>> groups;
     for (const auto& jar : jars) {
-        if (jar) groups.push_back(DesertGroups::Get(jar.Get(), DesertJar::GroupName, *this));
+        if (jar) groups.push_back(DesertGroups::Get(jar.Get(), DesertJar::GroupName, *this, "jar"));
     }
     environmentStorage = GameController::Instance().EnvironmentStorage();
     maxWeight = 0;
