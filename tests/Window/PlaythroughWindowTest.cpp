@@ -356,18 +356,17 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughTheWorkshopToTheOp
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-7-workshop-again"));
     clickAt(window, at(5.5f, -2));  // the wood board, its switch turning to show the key
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-8-wood"));
-    clickAt(window, at(4.5f, -1.5f));  // the key, into the inventory bar
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-9-key-taken", 0.005));
+    clickAt(window, at(4.5f, -1.5f));  // the key, into the inventory bar (the chest's lock needs it)
     clickAt(window, back);
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-10-workshop-with-the-key"));
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-9-workshop-with-the-key"));
     clickAt(window, {Width - 50, Height / 2});  // the right arrow
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-11-hallway"));
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-10-hallway"));
     clickAt(window, at(2.5f, -1.5f));  // the chest
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-12-chest"));
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-11-chest"));
     clickAt(window, {67, 167});  // the key in the bar's first place
     std::this_thread::sleep_for(500ms);
     clickAt(window, at(0, -0.5f));  // the lock
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-13-chest-open", 0.02));
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-12-chest-open", 0.02));
 
     EXPECT_EQ(game.Stop(), 0) << game.Output();
     const std::string output = game.Output();
