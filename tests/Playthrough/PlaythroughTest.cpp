@@ -21,7 +21,20 @@
 #include "GameController/PlayerProgress/PlayerProgressService.h"
 #include "GameController/Rooms/RoomScene.h"
 
+#include "Chapters/Chapter7/Stories/HomeStory/Fishing/FishingRodBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/GearsScene/GearControllerBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/GearsScene/GearPositionBehaviour.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Honey/HomeTetrisHoneyRoot.h"
+#include "Chapters/Chapter7/Stories/HomeStory/Honey/HomeTetrisHoneyShape.h"
+#include "Engine/Core/Mathf.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Physics/Collider2D.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
+#include <vector>
 
 #include <filesystem>
 #include <functional>
@@ -30,110 +43,103 @@
 
 namespace {
 
-class PlaythroughTest : public ShippedGameTest {};
+class PlaythroughTest : public ShippedGameTest {
+protected:
+    // Also between room scenes, where the game controller binds no story.
+    static bool Reached(const std::string& checkpoint) {
+        return Game::PlayerProgressServiceProvider::Instance().GetInstance(Home, HomeStory)->HasReached(checkpoint);
+    }
+    // A hotspot, or an arrow of the in-room interface, then the room scene it leads to.
+    void Go(const std::string& hotspot, const std::string& engineScene) {
+        TapObject(hotspot);
+        ASSERT_TRUE(Reaches(engineScene)) << hotspot << " -> " << ActiveScene();
+    }
+    void Arrow(const std::string& arrow, const std::string& engineScene) {
+        world.StepSeconds(0.2);
+        TapUi(arrow);
+        ASSERT_TRUE(Reaches(engineScene)) << arrow << " -> " << ActiveScene();
+    }
+    void Back(const std::string& engineScene) { Arrow("BottomArrow", engineScene); }
+    void Walk(const std::string& arrow, std::initializer_list<const char*> engineScenes) {
+        for (const char* scene : engineScenes) ASSERT_NO_FATAL_FAILURE(Arrow(arrow, scene));
+    }
+    // Taps the place of the inventory bar that holds the item.
+    void Select(const std::string& item) {
+        Engine::GameObject* picture = Find("PictureHolder/" + item);
+        ASSERT_NE(picture, nullptr) << item;
+        ASSERT_NO_FATAL_FAILURE(TapRect(picture->GetTransform().Parent()->Parent()->GetGameObject()));
+        ASSERT_TRUE(Controller().InventoryService()->SelectedItem().has_value()) << item;
+    }
+    void Pour(const std::string& tap, int drops) {
+        for (int i = 0; i < drops; ++i) {
+            TapObject(tap);
+            world.StepSeconds(0.9);
+        }
+    }
+    void Wait(const std::string& checkpoint, double seconds = 5) {
+        ASSERT_TRUE(StepUntil([&] { return Reached(checkpoint); }, seconds)) << checkpoint;
+        world.Step();
+    }
+    // Taps the centre of the enabled collider of an active object found anywhere by its path
+    // (such as a piece inside a checkpoint state's copy).
+    void TapCollider(const std::string& path) {
+        Engine::GameObject* object = Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        for (Engine::Collider2D* collider : object->GetComponents<Engine::Collider2D>()) {
+            if (!collider->IsActiveAndEnabled()) continue;
+            pointer.TapAtWorld(collider->GetBounds().center);
+            return;
+        }
+        FAIL() << path << " has no enabled collider";
+    }
+    Engine::Vector3 At(const std::string& path) {
+        Engine::GameObject* object = Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object ? object->GetTransform().Position() : Engine::Vector3{};
+    }
+    // Drags round a centre from `fromAngle` by `degrees` (negative: clockwise), 10 degrees a step.
+    void TurnAround(const Engine::Vector3& centre, float fromAngle, float degrees) {
+        const auto at = [&](float angle) {
+            const float radians = angle * Engine::Mathf::Deg2Rad;
+            return centre + Engine::Vector3{0.5f * std::cos(radians), 0.5f * std::sin(radians), 0};
+        };
+        pointer.PressAtWorld(at(fromAngle));
+        world.Step();
+        const int steps = static_cast<int>(std::ceil(std::abs(degrees) / 10));
+        for (int i = 1; i <= steps; ++i) {
+            pointer.MoveToWorld(at(fromAngle + degrees * static_cast<float>(i) / static_cast<float>(steps)));
+            world.Step();
+        }
+        pointer.Release();
+        world.Step();
+    }
 
-TEST_F(PlaythroughTest, HomeStoryFromTheSplashToItsEndThenAgainAfterARestartThenReset) {
-    StartGame();
-    EXPECT_EQ(ActiveScene(), "SplashScene");
-    world.StepSeconds(1.5);
-    EXPECT_EQ(ActiveScene(), "SplashScene") << "the splash stays for its time";
-    ASSERT_NO_FATAL_FAILURE(OpenHub());
-    EXPECT_EQ(TextOf("Chapter7/Label/Progress"), "Progress: 0.00%");
-
-    ASSERT_NO_FATAL_FAILURE(ZoomIntoHome());
-    TapUi("Chapter7/CloseUp/Play");
-    ASSERT_TRUE(Reaches("HomeLivingRoom")) << ActiveScene();
-    EXPECT_EQ(Controller().CurrentRoomScene()->Name(), "LivingRoom");
-    EXPECT_EQ(Controller().EnvironmentStorage()->Get("LIVING_ROOM_CURTAINS", ""), "DONE");  // the one-shot has played
-    EXPECT_NE(Find("Hud/HintButton"), nullptr);
-    EXPECT_NE(Find("Story Panel"), nullptr);
-
-    // The puzzles on the way are played by their own tests: this run goes on from a save made
-    // just before the chest key, and enters the story again where that save resumes.
-    TapUi("SettingsButton");
-    world.StepSeconds(0.5);
-    TapUi("BookItem");
-    ASSERT_TRUE(Reaches("PictureNavigatorScene")) << ActiveScene();
-    SeedSaveBeforeTheChestKey();
-    ASSERT_NO_FATAL_FAILURE(ZoomIntoHome());
-    TapUi("Chapter7/CloseUp/Play");
-    ASSERT_TRUE(Reaches("HomeWorkshop")) << ActiveScene();
-    TapObject("WoodBoard");
-    ASSERT_TRUE(Reaches("HomeWorkshopWood")) << ActiveScene();
-
-    // The hint of this scene, with its picture.
-    TapUi("HintButton");
-    ASSERT_NE(Find("Hud/HintContainer/HintPopUp"), nullptr);
-    EXPECT_EQ(TextOf("Hud/HintContainer/HintPopUp/Panel/Text"), "Something shiny is hidden under the wooden switch.");
-    EXPECT_NE(Find("Hud/HintContainer/HintPopUp/Panel/PictureFrame"), nullptr);
-    world.StepSeconds(0.6);
-    TapUi("Hud/HintContainer/HintPopUp/Panel/CloseButton");
-    ASSERT_TRUE(StepUntil([&] { return Find("Hud/HintContainer/HintPopUp") == nullptr; }));
-    world.StepSeconds(0.2);
-
-    TapObject("ChestKey");
-    ASSERT_TRUE(StepUntil([] { return Reached("PICKED_UP_CHEST_KEY"); }));
-    world.Step();
-    EXPECT_TRUE(Controller().InventoryService()->HasItem("ChestKey"));
-    EXPECT_NE(Find("KeySpot/WoodEmpty"), nullptr);
-    EXPECT_NE(Find("Hud/InventoryBar/Content/ItemContainer/PictureHolder/ChestKey"), nullptr);
-
-    TapUi("BottomArrow");
-    ASSERT_TRUE(Reaches("HomeWorkshop")) << ActiveScene();
-    TapUi("RightArrow");
-    ASSERT_TRUE(Reaches("HomeHallway")) << ActiveScene();
-    TapObject("Chest");
-    ASSERT_TRUE(Reaches("HomeHallwayChest")) << ActiveScene();
-    EXPECT_NE(Find("AwakeMiroSpot/Miro"), nullptr);
-
-    // The key, selected in the bar, opens the chest.
-    TapUi("Hud/InventoryBar/Content/ItemContainer");
-    ASSERT_TRUE(Controller().InventoryService()->SelectedItem().has_value());
-    TapObject("Lock");
-    ASSERT_TRUE(StepUntil([] { return Reached("OPENED_CHEST"); }));
-    world.Step();
-    EXPECT_FALSE(Controller().InventoryService()->HasItem("ChestKey"));
-    ASSERT_NE(Find("Chest/ChestOpen/PhotoAlbum"), nullptr);
-
-    // The reward: the first tap shows it, the next one solves the story and goes back to the hub.
-    TapObject("PhotoAlbum");
-    world.StepSeconds(1);
-    TapObject("PhotoAlbum");
-    ASSERT_TRUE(Reaches("PictureNavigatorScene")) << ActiveScene();
-    EXPECT_TRUE(Game::ChapterProgressService::Instance().IsSolved(Home, HomeStory));
-    EXPECT_TRUE(Find("Chapter7/Stamp") != nullptr);
-    EXPECT_EQ(TextOf("Chapter7/Label/Progress"), "Progress: 100.00%");
-
-    // A new run keeps the progress.
-    StartGame();
-    ASSERT_NO_FATAL_FAILURE(OpenHub());
-    EXPECT_TRUE(Find("Chapter7/Stamp") != nullptr);
-    EXPECT_EQ(TextOf("Chapter7/Label/Progress"), "Progress: 100.00%");
-
-    // Resetting the story clears its saves and keeps its stamp.
-    ASSERT_TRUE(std::filesystem::exists(HomeSaveFolder()));
-    ASSERT_NO_FATAL_FAILURE(ZoomIntoHome());
-    TapUi("Chapter7/CloseUp/Reset");
-    world.Step();
-    TapUi("ResetPopUp/Confirm");
-    world.Step();
-    EXPECT_EQ(TextOf("Chapter7/Label/Progress"), "Progress: 0.00%");
-    EXPECT_TRUE(Find("Chapter7/Stamp") != nullptr);
-    EXPECT_TRUE(!std::filesystem::exists(HomeSaveFolder()) || std::filesystem::is_empty(HomeSaveFolder()));
-
-    // Back to the book and into the hub again: the story starts afresh in its first room.
-    TapUi("ZoomBack/Button");
-    world.StepSeconds(1);
-    TapUi("BookBack");
-    ASSERT_TRUE(Reaches("BookNavigatorScene")) << ActiveScene();
-    TapObject("Book");
-    ASSERT_TRUE(Reaches("PictureNavigatorScene")) << ActiveScene();
-    ASSERT_NO_FATAL_FAILURE(ZoomIntoHome());
-    TapUi("Chapter7/CloseUp/Play");
-    ASSERT_TRUE(Reaches("HomeLivingRoom")) << ActiveScene();
-    EXPECT_FALSE(Controller().InventoryService()->HasItem("ChestKey"));
-    EXPECT_FALSE(world.Log().Contains(Engine::LogLevel::Error, ""));
-}
+    // The honey board: each falling shape is steered with the arrow keys onto the targets, from
+    // the right, until the board is won.
+    void PlayHoney() {
+        const auto* root = Find("HoneySpot/HoneyGame/Board")->GetComponent<Game::HomeTetrisHoneyRoot>();
+        for (int column : {6, 4, 2, 0}) {
+            const auto before = root->TargetPositionsReached().size();
+            for (int drops = 0; drops < 20 && !Reached("HoneySolved") && root->TargetPositionsReached().size() == before &&
+                                !root->HasWon();
+                 ++drops) {
+                Game::HomeTetrisHoneyShape* shape = nullptr;
+                ASSERT_TRUE(StepUntil([&] {
+                    const auto& shapes = root->InstantiatedShapes();
+                    shape = shapes.empty() ? nullptr : shapes.back().Get();
+                    return shape && shape->Enabled();
+                }));
+                const Engine::Handle<Game::HomeTetrisHoneyShape> handle(shape);
+                for (int moves = 0; moves < 12 && handle.Get() && shape->XCounter() - shape->minX != column; ++moves) {
+                    pointer.PressKey(shape->XCounter() - shape->minX < column ? Engine::Key::RightArrow : Engine::Key::LeftArrow);
+                    world.Step();
+                }
+                ASSERT_TRUE(StepUntil([&] { return !handle.Get() || !handle->Enabled(); }, 15));
+            }
+        }
+        Wait("HoneySolved");
+    }
+};
 
 TEST_F(PlaythroughTest, InRoomSettingsSoundsPanelLanguageAndStoryTextsAnswerThePointer) {
     StartGame();
@@ -175,6 +181,290 @@ TEST_F(PlaythroughTest, InRoomSettingsSoundsPanelLanguageAndStoryTextsAnswerTheP
     world.StepSeconds(0.5);
     TapUi("BookItem");
     ASSERT_TRUE(Reaches("PictureNavigatorScene")) << ActiveScene();
+    EXPECT_FALSE(world.Log().Contains(Engine::LogLevel::Error, ""));
+}
+
+// The whole road of the Home story, from a fresh save folder, by the pointer and keys alone.
+TEST_F(PlaythroughTest, TheHomeStoryFromAFreshSaveToTheAlbumThenResumedThenReset) {
+    StartGame();
+    EXPECT_EQ(ActiveScene(), "SplashScene");
+    ASSERT_NO_FATAL_FAILURE(OpenHub());
+    EXPECT_EQ(TextOf("Chapter7/Label/Progress"), "Progress: 0.00%");
+    ASSERT_NO_FATAL_FAILURE(ZoomIntoHome());
+    TapUi("Chapter7/CloseUp/Play");
+    ASSERT_TRUE(Reaches("HomeLivingRoom")) << ActiveScene();
+    EXPECT_EQ(Controller().EnvironmentStorage()->Get("LIVING_ROOM_CURTAINS", ""), "DONE");  // the one-shot has played
+    EXPECT_NE(Find("Hud/HintButton"), nullptr);
+    EXPECT_NE(Find("Story Panel"), nullptr);
+
+    // The kitchen: the matches, the honey, the burner, the potion and the bait.
+    ASSERT_NO_FATAL_FAILURE(Arrow("RightArrow", "HomeKitchen"));
+    ASSERT_NO_FATAL_FAILURE(Go("Cupboard", "HomeKitchenCupboard"));
+    TapObject("Matches");
+    ASSERT_NO_FATAL_FAILURE(Wait("MatchesPickedUp"));
+    ASSERT_NO_FATAL_FAILURE(Back("HomeKitchen"));
+    ASSERT_NO_FATAL_FAILURE(Go("HoneyJar", "HomeKitchenHoney"));
+    ASSERT_NO_FATAL_FAILURE(PlayHoney());
+    world.StepSeconds(1.5);
+    ASSERT_NO_FATAL_FAILURE(Back("HomeKitchen"));
+    ASSERT_NO_FATAL_FAILURE(Go("AlchemyMachine", "HomeKitchenAlchemy"));
+    ASSERT_NO_FATAL_FAILURE(Select("Matches"));
+    TapObject("Burner");
+    ASSERT_NO_FATAL_FAILURE(Wait("BurnerLit"));
+    world.StepSeconds(1);
+    Pour("RedTap", 2);
+    Pour("GreenTap", 1);
+    Pour("BlueTap", 3);
+    TapObject("PotionLever");
+    world.StepSeconds(2);
+    ASSERT_TRUE(Reached("PotionCreated"));
+    world.StepSeconds(0.5);
+    TapObject("PotionSpot/MachinePotion/Potion");
+    ASSERT_NO_FATAL_FAILURE(Wait("PotionPickedUp"));
+    world.StepSeconds(0.5);
+    TapObject("BaitDispenser");
+    world.StepSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(Select("EmptyBait"));
+    TapObject("BaitHolder");
+    world.StepSeconds(0.5);
+    Pour("RedTap", 3);
+    Pour("GreenTap", 2);
+    Pour("BlueTap", 2);
+    TapObject("BaitLever");
+    world.StepSeconds(2);
+    TapObject("BaitHolder");
+    world.StepSeconds(1);
+    ASSERT_TRUE(Controller().InventoryService()->HasItem("InfusedBait"));
+
+    // Miro drinks the potion and wakes up.
+    ASSERT_NO_FATAL_FAILURE(Back("HomeKitchen"));
+    ASSERT_NO_FATAL_FAILURE(Walk("LeftArrow", {"HomeLivingRoom", "HomeHallway"}));
+    ASSERT_NO_FATAL_FAILURE(Go("Chest", "HomeHallwayChest"));
+    ASSERT_NO_FATAL_FAILURE(Select("Potion"));
+    TapObject("SleepingMiroSpot/Miro");
+    ASSERT_NO_FATAL_FAILURE(Wait("MiroGotPotion", 10));
+    ASSERT_TRUE(Reaches("HomeHallway")) << ActiveScene();
+
+    // The pond: the frog's tour, the mosquitoes, the rod and the fish.
+    ASSERT_NO_FATAL_FAILURE(Walk("RightArrow", {"HomeLivingRoom", "HomeKitchen", "HomeGarden", "HomePond"}));
+    ASSERT_NO_FATAL_FAILURE(Go("LilyPads", "HomePondLilyPads"));
+    for (const auto& [row, column] : std::vector<std::pair<int, int>>{
+             {1, 2}, {2, 0}, {0, 1}, {1, 3}, {2, 1}, {0, 2}, {1, 0}, {2, 2}, {0, 3}, {1, 1}, {2, 3}}) {
+        TapObject("Tour/FrogTour/Pad" + std::to_string(row) + std::to_string(column));
+        world.StepSeconds(0.8);
+    }
+    ASSERT_NO_FATAL_FAILURE(Wait("FrogTourDone"));
+    world.StepSeconds(0.5);
+    TapObject("FrogSpot/FinalPadFrog/Frog");
+    ASSERT_NO_FATAL_FAILURE(Wait("FrogPickedUp"));
+    ASSERT_NO_FATAL_FAILURE(Back("HomePond"));
+    ASSERT_NO_FATAL_FAILURE(Go("Reeds", "HomePondMosquitoes"));
+    ASSERT_NO_FATAL_FAILURE(Select("Frog"));
+    TapObject("Mosquito1");
+    ASSERT_NO_FATAL_FAILURE(Wait("FrogBrought"));
+    for (const char* mosquito : {"Mosquito1", "Mosquito2", "Mosquito3"}) {
+        TapObject(mosquito);
+        ASSERT_TRUE(StepUntil([&] { return Find(mosquito) == nullptr; })) << mosquito;
+        world.StepSeconds(0.5);
+    }
+    ASSERT_TRUE(Reached("MosquitoesEaten"));
+    ASSERT_TRUE(Reaches("HomePond")) << ActiveScene();
+    ASSERT_NO_FATAL_FAILURE(Go("Rod", "HomePondRod"));
+    ASSERT_NO_FATAL_FAILURE(Select("InfusedBait"));
+    TapObject("RodSpot/FishingRod/Hook");
+    TapObject("RodSpot/FishingRod/Reel");
+    const auto* rod = Find("RodSpot/FishingRod")->GetComponent<Game::FishingRodBehaviour>();
+    ASSERT_TRUE(StepUntil([&] { return rod->State() == Game::RodState::UP_WITH_FISH; }, 10));
+    world.Step();
+    TapObject("RodSpot/FishingRod/Hook");
+    ASSERT_NO_FATAL_FAILURE(Wait("FishCaught"));
+    ASSERT_TRUE(Reaches("HomePondFish")) << ActiveScene();
+    TapObject("GridSpot/FishGrid/TransparentGrid");
+    ASSERT_NO_FATAL_FAILURE(Wait("TransparentGridFound"));
+    ASSERT_NO_FATAL_FAILURE(Back("HomePondRod"));
+    ASSERT_NO_FATAL_FAILURE(Back("HomePond"));
+
+    // The workshop's gear board gives the shovel.
+    ASSERT_NO_FATAL_FAILURE(Walk("LeftArrow", {"HomeGarden", "HomeKitchen", "HomeLivingRoom", "HomeHallway", "HomeWorkshop"}));
+    ASSERT_NO_FATAL_FAILURE(Go("GearBoard", "HomeWorkshopGears"));
+    {
+        const auto* board = Find("GearBoard")->GetComponent<Game::GearControllerBehaviour>();
+        const auto slot = [&](int x, int y) { return board->SlotAt(x, y)->GetTransform().Position(); };
+        for (const auto& [from, to] : std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>>{
+                 {{2, 0}, {1, 1}}, {{3, 0}, {2, 1}}, {{4, 0}, {4, 1}}}) {
+            pointer.DragWorld(slot(from.first, from.second), slot(to.first, to.second), 6);
+        }
+        TurnAround(At("GearBoard/Crank"), 90, -730);
+    }
+    ASSERT_NO_FATAL_FAILURE(Wait("GearsSolved"));
+    world.StepSeconds(1.2);
+    TapObject("Shovel");
+    ASSERT_NO_FATAL_FAILURE(Wait("ShovelPickedUp"));
+    ASSERT_NO_FATAL_FAILURE(Back("HomeWorkshop"));
+
+    // The newspaper shows the padlock's code.
+    ASSERT_NO_FATAL_FAILURE(Walk("RightArrow", {"HomeHallway", "HomeLivingRoom"}));
+    ASSERT_NO_FATAL_FAILURE(Go("Newspaper", "HomeLivingNewspaper"));
+    for (int square : {1, 4, 2, 6, 8, 11}) {
+        ASSERT_NO_FATAL_FAILURE(TapCollider("Newspaper/NewspaperGame/NewspaperPage/Square" + std::to_string(square)));
+        world.StepSeconds(0.6);
+    }
+    ASSERT_NO_FATAL_FAILURE(Wait("NewspaperRevealed"));
+    world.StepSeconds(1.2);
+    ASSERT_NO_FATAL_FAILURE(Back("HomeLivingRoom"));
+
+    // The closet: its padlock, then the marker and eraser, the glass drawing, the lamp.
+    ASSERT_NO_FATAL_FAILURE(Arrow("LeftArrow", "HomeHallway"));
+    ASSERT_NO_FATAL_FAILURE(Go("Closet", "HomeHallwayCloset"));
+    for (const auto& [ring, degrees] : std::vector<std::pair<int, float>>{{1, -80}, {2, 54}, {3, -50}, {4, 100}}) {
+        const Engine::Vector3 centre = At("Padlock/Ring" + std::to_string(ring));
+        const float to = degrees * Engine::Mathf::Deg2Rad;
+        pointer.DragWorld(centre + Engine::Vector3{0.6f, 0, 0}, centre + Engine::Vector3{0.6f * std::cos(to), 0.6f * std::sin(to), 0}, 8);
+        world.StepSeconds(0.3);
+    }
+    ASSERT_NO_FATAL_FAILURE(Wait("ClosetOpened"));
+    ASSERT_TRUE(Reaches("HomeClosetInside")) << ActiveScene();
+    ASSERT_NO_FATAL_FAILURE(TapCollider("MarkerEraser/MarkerEraserSpot/MarkerAndEraser"));
+    ASSERT_NO_FATAL_FAILURE(Wait("MarkerEraserPickedUp"));
+    world.StepSeconds(0.5);
+    ASSERT_NO_FATAL_FAILURE(Select("Marker"));
+    for (const char* cell : {"01", "10", "11", "12", "21"}) {
+        ASSERT_NO_FATAL_FAILURE(TapCollider(std::string("GlassSpot/GlassGame/GlassGrid/Squares/Square") + cell));
+        world.StepSeconds(0.5);
+    }
+    ASSERT_NO_FATAL_FAILURE(Wait("ClosetGlassDrawn"));
+    ASSERT_NO_FATAL_FAILURE(Wait("ClosetGridPickedUp"));
+    world.StepSeconds(0.5);
+    for (const char* grid : {"ClosetGrid", "TransparentGrid"}) {
+        ASSERT_NO_FATAL_FAILURE(Select(grid));
+        ASSERT_NO_FATAL_FAILURE(TapCollider("Lamp"));
+        world.StepSeconds(0.6);
+    }
+    ASSERT_TRUE(Reached("ClosetGridPutDown"));
+    ASSERT_TRUE(Reached("TransparentGridPutDown"));
+
+    // The garden's X, dug with the shovel, gives the wire; the wire brings power to the workshop.
+    ASSERT_NO_FATAL_FAILURE(Back("HomeHallwayCloset"));
+    ASSERT_NO_FATAL_FAILURE(Back("HomeHallway"));
+    ASSERT_NO_FATAL_FAILURE(Walk("RightArrow", {"HomeLivingRoom", "HomeKitchen", "HomeGarden"}));
+    world.StepSeconds(1.3);
+    ASSERT_NO_FATAL_FAILURE(Select("Shovel"));
+    ASSERT_NO_FATAL_FAILURE(TapCollider("DigSpot/XMarkSpot/XMark"));
+    ASSERT_NO_FATAL_FAILURE(Wait("GardenDug"));
+    world.Step(2);
+    ASSERT_NO_FATAL_FAILURE(TapCollider("WireSpot/GardenWire/ElectricityWire"));
+    ASSERT_NO_FATAL_FAILURE(Wait("ElectricityWireFound"));
+    ASSERT_NO_FATAL_FAILURE(Walk("LeftArrow", {"HomeKitchen", "HomeLivingRoom", "HomeHallway", "HomeWorkshop"}));
+    ASSERT_NO_FATAL_FAILURE(Select("ElectricityWire"));
+    ASSERT_NO_FATAL_FAILURE(TapCollider("Socket/SocketSpot/Socket"));
+    ASSERT_NO_FATAL_FAILURE(Wait("PowerConnected"));
+
+    // The fuse box: each wire to its terminal, then the buttons to green, red, green, green, red.
+    ASSERT_NO_FATAL_FAILURE(Go("FuseBox", "HomeWorkshopFuseBox"));
+    for (const auto& [wire, terminal] : std::vector<std::pair<int, int>>{{1, 0}, {2, 1}, {0, 2}}) {
+        pointer.DragWorld(At("FusePuzzle/WiresGame/WireGame/Wires/Wire" + std::to_string(wire)),
+                          At("FusePuzzle/WiresGame/WireGame/Terminals/Terminal" + std::to_string(terminal)), 6);
+        world.StepSeconds(0.3);
+    }
+    ASSERT_NO_FATAL_FAILURE(Wait("WiresConnected"));
+    world.StepSeconds(1);
+    for (int button : {0, 2, 3}) {
+        ASSERT_NO_FATAL_FAILURE(TapCollider("FusePuzzle/WiresSolved/ButtonSpot/ButtonsGame/ButtonGame/Buttons/Button" + std::to_string(button)));
+        world.StepSeconds(0.5);
+    }
+    ASSERT_NO_FATAL_FAILURE(Wait("WireButtonsSolved"));
+    ASSERT_NO_FATAL_FAILURE(Back("HomeWorkshop"));
+
+    // The television, tuned by its slider and knob, shows the metronome's mark when panned.
+    ASSERT_NO_FATAL_FAILURE(Walk("RightArrow", {"HomeHallway", "HomeLivingRoom"}));
+    ASSERT_NO_FATAL_FAILURE(Go("Tv", "HomeLivingTv"));
+    TurnAround(At("Television/Screen/Knob"), 90, -90);
+    {
+        const Engine::Vector3 slider = At("Television/Screen/Slider");
+        const float left = At("Television/Screen/SliderLeft").x;
+        const float right = At("Television/Screen/SliderRight").x;
+        pointer.DragWorld(slider, {left + (right - left) * 0.7f, slider.y, slider.z}, 4);
+    }
+    ASSERT_NO_FATAL_FAILURE(Wait("ScreenTuned"));
+    world.StepSeconds(0.5);
+    pointer.PressAtWorld(At("Television/Screen/ArrowRight"));
+    world.StepSeconds(3);
+    pointer.Release();
+    world.Step();
+    ASSERT_NO_FATAL_FAILURE(Back("HomeLivingRoom"));
+
+    // The metronome's weight on the third mark, the bar left swinging.
+    ASSERT_NO_FATAL_FAILURE(Go("Metronome", "HomeLivingMetronome"));
+    {
+        const Engine::Vector3 weight = At("Metronome/Bar/Weight");
+        pointer.DragWorld(weight, {weight.x, At("Metronome/Bar/MarkThird").y + 0.1f, weight.z}, 4);
+        world.StepSeconds(0.5);
+        const auto& bar = Find("Metronome/Bar")->GetTransform();
+        pointer.PressAtWorld(bar.TransformPoint({0, 4, 0}));
+        world.Step();
+        pointer.MoveToWorld(bar.Position() + Engine::Vector3{-2.5f, 4, 0});
+        world.Step(40);
+        pointer.Release();
+        world.StepSeconds(0.5);
+    }
+    ASSERT_NO_FATAL_FAILURE(Back("HomeLivingRoom"));
+
+    // The ball run, then the wood blocks and the chest key.
+    ASSERT_NO_FATAL_FAILURE(Walk("LeftArrow", {"HomeHallway", "HomeWorkshop"}));
+    ASSERT_NO_FATAL_FAILURE(Go("BallRun", "HomeWorkshopBallRun"));
+    ASSERT_NO_FATAL_FAILURE(Wait("BallRunDone", 20));
+    world.StepSeconds(1.2);
+    ASSERT_NO_FATAL_FAILURE(Back("HomeWorkshop"));
+    ASSERT_NO_FATAL_FAILURE(Go("WoodBoard", "HomeWorkshopWood"));
+    for (const auto& [block, square] : std::vector<std::pair<std::string, std::string>>{
+             {"Pine", "Square22"}, {"Oak", "Square31"}, {"Beech", "Square32"}}) {
+        pointer.DragWorld(At("WoodBlocks/WoodBoard/Blocks/" + block), At("WoodBlocks/WoodBoard/Squares/" + square), 5);
+    }
+    ASSERT_NO_FATAL_FAILURE(Wait("WoodBlocksSolved"));
+    world.StepSeconds(1);
+    TapObject("ChestKey");
+    ASSERT_NO_FATAL_FAILURE(Wait("PICKED_UP_CHEST_KEY"));
+    ASSERT_NO_FATAL_FAILURE(Back("HomeWorkshop"));
+
+    // The chest, and the album inside it.
+    ASSERT_NO_FATAL_FAILURE(Arrow("RightArrow", "HomeHallway"));
+    ASSERT_NO_FATAL_FAILURE(Go("Chest", "HomeHallwayChest"));
+    ASSERT_NO_FATAL_FAILURE(Select("ChestKey"));
+    TapObject("Lock");
+    ASSERT_NO_FATAL_FAILURE(Wait("OPENED_CHEST"));
+    ASSERT_NE(Find("Chest/ChestOpen/PhotoAlbum"), nullptr);
+    TapObject("PhotoAlbum");
+    world.StepSeconds(1);
+    TapObject("PhotoAlbum");
+    ASSERT_TRUE(Reaches("PictureNavigatorScene")) << ActiveScene();
+    EXPECT_TRUE(Reached("HOME_STORY_FINISHED"));
+    EXPECT_TRUE(Game::ChapterProgressService::Instance().IsSolved(Home, HomeStory));
+    EXPECT_TRUE(Find("Chapter7/Stamp") != nullptr);
+    EXPECT_EQ(TextOf("Chapter7/Label/Progress"), "Progress: 100.00%");
+
+    // A new run on the same save folder resumes the story in its starting room.
+    StartGame();
+    ASSERT_NO_FATAL_FAILURE(OpenHub());
+    EXPECT_EQ(TextOf("Chapter7/Label/Progress"), "Progress: 100.00%");
+    ASSERT_NO_FATAL_FAILURE(ZoomIntoHome());
+    TapUi("Chapter7/CloseUp/Play");
+    ASSERT_TRUE(Reaches("HomeHallway")) << ActiveScene();
+    TapUi("SettingsButton");
+    world.StepSeconds(0.5);
+    TapUi("BookItem");
+    ASSERT_TRUE(Reaches("PictureNavigatorScene")) << ActiveScene();
+
+    // A reset from the hub starts the story afresh in its first room.
+    ASSERT_NO_FATAL_FAILURE(ZoomIntoHome());
+    TapUi("Chapter7/CloseUp/Reset");
+    world.Step();
+    TapUi("ResetPopUp/Confirm");
+    world.Step();
+    EXPECT_EQ(TextOf("Chapter7/Label/Progress"), "Progress: 0.00%");
+    TapUi("Chapter7/CloseUp/Play");
+    ASSERT_TRUE(Reaches("HomeLivingRoom")) << ActiveScene();
+    EXPECT_FALSE(Reached("MatchesPickedUp"));
+    EXPECT_FALSE(Controller().InventoryService()->HasItem("ChestKey"));
     EXPECT_FALSE(world.Log().Contains(Engine::LogLevel::Error, ""));
 }
 

@@ -346,5 +346,81 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubIntoTheCatacombsAndThroug
     std::cout << "[ screens  ] " << screens.string() << "\n";
 }
 
+// From a save made just before the chest key, through the workshop's solved close-ups to the
+// opened chest. Points are world points of the room scenes, 72 pixels a unit from the centre.
+TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughTheWorkshopToTheOpenedChest) {
+    const char* reached[] = {"NewspaperRevealed", "MatchesPickedUp", "HoneySolved", "FrogTourDone", "GearsSolved",
+                             "BurnerLit", "PotionCreated", "PotionPickedUp", "MiroGotPotion", "ClosetOpened",
+                             "MarkerEraserPickedUp", "ClosetGlassDrawn", "ClosetGridPickedUp", "ClosetGridPutDown",
+                             "FrogPickedUp", "FrogBrought", "MosquitoesEaten", "FishCaught", "TransparentGridFound",
+                             "TransparentGridPutDown", "ShovelPickedUp", "GardenDug", "ElectricityWireFound",
+                             "PowerConnected", "WiresConnected", "WireButtonsSolved", "ScreenTuned", "BallRunDone",
+                             "WoodBlocksSolved"};
+    fs::create_directories(saveFolder / "Chapter7" / "HomeStory");
+    {
+        std::ofstream progress(saveFolder / "Chapter7" / "HomeStory" / "player_progress.json");
+        progress << "{\"reached\": [";
+        for (size_t i = 0; i < std::size(reached); ++i) progress << (i ? ", " : "") << "{\"name\": \"" << reached[i] << "\"}";
+        progress << "]}";
+    }
+    const auto at = [](float worldX, float worldY) {
+        return std::pair{static_cast<int>(Width / 2 + 72 * worldX), static_cast<int>(Height / 2 - 72 * worldY)};
+    };
+    // A reveal may still hold the input for a moment after its screen is saved.
+    const auto clickAt = [&](const std::string& window, std::pair<int, int> point) {
+        std::this_thread::sleep_for(1500ms);
+        Click(window, point.first, point.second);
+    };
+
+    const std::string sizeOption = std::to_string(Width) + "x" + std::to_string(Height);
+    GameProcess game({GameExecutable().string(), "--root", GAME_SOURCE_DIR, "--save", saveFolder.string(), "--size", sizeOption},
+                     saveFolder / "game.log");
+    ASSERT_GT(game.Pid(), 0);
+    ASSERT_TRUE(game.WaitForOutput("First frame shown", 30s)) << game.Output();
+    const ProcessResult search = RunProcess({xdotool, "search", "--sync", "--pid", std::to_string(game.Pid())}, {}, 20s);
+    ASSERT_EQ(search.exitCode, 0) << search.output;
+    const std::string window = search.output.substr(0, search.output.find('\n'));
+    const unsigned long windowId = std::stoul(window);
+    XScreenReader reader;
+    ASSERT_TRUE(reader.Ready());
+
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-1-splash"));
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-2-book"));
+    Click(window, Width / 2, Height / 2);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-3-hub"));
+    Click(window, Width * 11 / 100, Height / 2);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-4-close-up"));
+    Click(window, Width * 30 / 100, Height * 72 / 100);  // "Play": the story resumes in the workshop
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-5-workshop"));
+
+    const auto back = std::pair{Width / 2, Height * 92 / 100};
+    clickAt(window, at(2.5f, 1.2f));  // the ball run, its box open
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-6-ball-run"));
+    clickAt(window, back);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-7-workshop-again"));
+    clickAt(window, at(5.5f, -2));  // the wood board, its switch turning to show the key
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-8-wood"));
+    clickAt(window, at(4.5f, -1.5f));  // the key, into the inventory bar (the chest's lock needs it)
+    clickAt(window, back);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-9-workshop-with-the-key"));
+    clickAt(window, {Width - 50, Height / 2});  // the right arrow
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-10-hallway"));
+    clickAt(window, at(2.5f, -1.5f));  // the chest
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-11-chest"));
+    clickAt(window, {67, 167});  // the key in the bar's first place
+    std::this_thread::sleep_for(500ms);
+    clickAt(window, at(0, -0.5f));  // the lock
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-12-chest-open", 0.02));
+
+    EXPECT_EQ(game.Stop(), 0) << game.Output();
+    const std::string output = game.Output();
+    EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
+    std::ifstream saved(saveFolder / "Chapter7" / "HomeStory" / "player_progress.json");
+    std::stringstream progress;
+    progress << saved.rdbuf();
+    EXPECT_NE(progress.str().find("OPENED_CHEST"), std::string::npos) << progress.str();
+    std::cout << "[ screens  ] " << screens.string() << "\n";
+}
+
 }  // namespace
 }  // namespace WindowTests
