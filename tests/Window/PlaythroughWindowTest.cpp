@@ -302,7 +302,6 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheSplashThroughTheBookAndHubIn
     std::cout << "[ screens  ] " << screens.string() << "\n";
 }
 
-
 // With the Home story solved, real mouse clicks lead from the hub into the Catacombs and through
 // four of its rooms, each screen lit and unlike the one before.
 TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubIntoTheCatacombsAndThroughFourRooms) {
