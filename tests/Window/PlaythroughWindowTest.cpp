@@ -421,5 +421,92 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughTheWorkshopToTheOp
     std::cout << "[ screens  ] " << screens.string() << "\n";
 }
 
+// With the Home and Catacombs stories solved and a Desert save made before the tomb, real mouse
+// clicks lead from the hub through each part of the Desert's road: the hall, the gallery, the
+// helicopter, the tomb and the oasis outside. Points are world points of the room scenes, 72
+// pixels a unit from the centre.
+TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughEachPartOfTheDesert) {
+    std::ofstream(saveFolder / "chapter_progress.json")
+        << R"({"reachedChapters": [{"name": "Chapter7", "solvedStories": [{"name": "HomeStory"}]},)"
+        << R"( {"name": "Chapter8", "solvedStories": [{"name": "CatacombsStory"}]}]})";
+    const char* reached[] = {
+        "PICKED_UP_SHOVEL", "PICKED_UP_DATES", "PICKED_UP_RUBBER_BAND", "DUG_UP_SCARAB", "PICKED_UP_SCARAB",
+        "SOLVED_SCARAB_MAZE", "PICKED_UP_BLUE_SCARAB", "PICKED_UP_SAFE_KEY", "OPENED_HELICOPTER_SAFE",
+        "PICKED_UP_SCREWDRIVER", "UNSCREWED_LEFT_NUT", "UNSCREWED_RIGHT_NUT", "OPENED_RIGHT_BOARD", "CONNECTED_WIRES",
+        "LIT_PANEL", "OPENED_GENERATOR_LID", "FIXED_FUSES", "FED_RAT", "STARTED_HELICOPTER", "PLACED_RED_SCARAB",
+        "PLACED_BLUE_SCARAB", "PLACED_RUBBER_BAND", "HIT_COCONUT", "PICKED_UP_PURPLE_CRYSTAL", "GAVE_PURPLE_CRYSTAL",
+        "SOLVED_CIRCLE_GRID", "SOLVED_ELEMENTS", "PAINTED_SUN", "PAINTED_EYE", "PAINTED_ANKH", "PICKED_UP_GOBLET",
+        "SOLVED_BRICKS", "PICKED_UP_TABLA", "SOLVED_ROTATION_BLOCKS", "PICKED_UP_ANKH", "SOLVED_SLIDING_TILES",
+        "GobletPlaceDown", "TablaPlaceDown", "SOLVED_PHARAOHS", "OPENED_MUMMY_EYE", "SOLVED_VASES", "OPENED_TRAPDOOR",
+        "PLACED_PARCHMENT", "OPENED_SAFE_BOX", "PICKED_UP_CRYSTAL", "GAVE_CRYSTAL", "SPHINX_AWAKE"};
+    fs::create_directories(saveFolder / "Chapter9" / "DesertStory");
+    {
+        std::ofstream progress(saveFolder / "Chapter9" / "DesertStory" / "player_progress.json");
+        progress << "{\"reached\": [";
+        for (size_t i = 0; i < std::size(reached); ++i) progress << (i ? ", " : "") << "{\"name\": \"" << reached[i] << "\"}";
+        progress << "]}";
+    }
+    const auto at = [](float worldX, float worldY) {
+        return std::pair{static_cast<int>(Width / 2 + 72 * worldX), static_cast<int>(Height / 2 - 72 * worldY)};
+    };
+    // A scene's fade may still hold the input for a moment after its screen is saved.
+    const auto clickAt = [&](const std::string& window, std::pair<int, int> point) {
+        std::this_thread::sleep_for(1000ms);
+        Click(window, point.first, point.second);
+    };
+    // The rooms inside the pyramid share one backdrop: a new room there changes few pixels.
+    constexpr double RoomChange = 0.03;
+    const auto left = std::pair{180, Height / 2};  // beside the inventory bar
+    const auto right = std::pair{Width - 50, Height / 2};
+    const auto bottom = std::pair{Width / 2, Height - 55};
+
+    const std::string sizeOption = std::to_string(Width) + "x" + std::to_string(Height);
+    GameProcess game({GameExecutable().string(), "--root", GAME_SOURCE_DIR, "--save", saveFolder.string(), "--size", sizeOption},
+                     saveFolder / "game.log");
+    ASSERT_GT(game.Pid(), 0);
+    ASSERT_TRUE(game.WaitForOutput("First frame shown", 30s)) << game.Output();
+    const ProcessResult search = RunProcess({xdotool, "search", "--sync", "--pid", std::to_string(game.Pid())}, {}, 20s);
+    ASSERT_EQ(search.exitCode, 0) << search.output;
+    const std::string window = search.output.substr(0, search.output.find('\n'));
+    const unsigned long windowId = std::stoul(window);
+    XScreenReader reader;
+    ASSERT_TRUE(reader.Ready());
+
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-1-splash"));
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-2-book"));
+    Click(window, Width / 2, Height / 2);  // the book's cover
+    // The wall rests on the Desert, the first chapter not yet solved, in the middle.
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-3-hub"));
+    Click(window, Width / 2, Height / 2);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-4-close-up"));
+    Click(window, Width * 30 / 100, Height * 72 / 100);  // "Play": the story resumes in the hall
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-5-hall", RoomChange));
+
+    clickAt(window, at(3.5f, -2.8f));  // the way into the gallery
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-6-gallery", RoomChange));
+    clickAt(window, bottom);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-7-hall-again", RoomChange));
+    clickAt(window, bottom);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-8-pyramid", RoomChange));
+    clickAt(window, left);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-9-helicopter", RoomChange));
+    clickAt(window, left);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-10-oasis", RoomChange));
+    clickAt(window, right);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-11-helicopter-again", RoomChange));
+    clickAt(window, right);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-12-pyramid-again", RoomChange));
+    clickAt(window, right);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-13-sphinx", RoomChange));
+    clickAt(window, at(3.8f, -1.6f));  // the tomb, open now the sphinx is awake
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-14-tomb", RoomChange));
+
+    EXPECT_EQ(game.Stop(), 0) << game.Output();
+    const std::string output = game.Output();
+    EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
+    EXPECT_EQ(output.find("[warning]"), std::string::npos) << output;
+    std::cout << "[ screens  ] " << screens.string() << "\n";
+}
+
 }  // namespace
 }  // namespace WindowTests
