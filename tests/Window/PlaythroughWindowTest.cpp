@@ -198,6 +198,35 @@ protected:
         fs::remove_all(saveFolder, ignored);
     }
 
+    // The game's command line in a window of the test's size on the test's save folder.
+    std::vector<std::string> GameArguments() const {
+        return {GameExecutable().string(), "--root", GAME_SOURCE_DIR, "--save", saveFolder.string(), "--size", SizeOption()};
+    }
+    static std::string SizeOption() { return std::to_string(Width) + "x" + std::to_string(Height); }
+
+    // Waits for the game's first frame and finds its X window.
+    void FindWindow(GameProcess& game, std::string& window) {
+        ASSERT_GT(game.Pid(), 0);
+        ASSERT_TRUE(game.WaitForOutput("First frame shown", 30s)) << game.Output();
+        const ProcessResult search = RunProcess({xdotool, "search", "--sync", "--pid", std::to_string(game.Pid())}, {}, 20s);
+        ASSERT_EQ(search.exitCode, 0) << search.output;
+        window = search.output.substr(0, search.output.find('\n'));
+    }
+
+    // A story save that has reached these checkpoints, as the game writes it.
+    void SeedProgress(const std::string& chapter, const std::string& story, const std::vector<std::string>& reached) const {
+        fs::create_directories(saveFolder / chapter / story);
+        std::ofstream progress(saveFolder / chapter / story / "player_progress.json");
+        progress << "{\"reached\": [";
+        for (size_t i = 0; i < reached.size(); ++i) progress << (i ? ", " : "") << "{\"name\": \"" << reached[i] << "\"}";
+        progress << "]}";
+    }
+
+    // The window point of a world point of a room scene: 72 pixels a unit from the centre.
+    static std::pair<int, int> At(float worldX, float worldY) {
+        return {static_cast<int>(Width / 2 + 72 * worldX), static_cast<int>(Height / 2 - 72 * worldY)};
+    }
+
     // A real click: the pointer moves there, then the button goes down and up again.
     void Click(const std::string& window, int x, int y) {
         ASSERT_EQ(RunProcess({xdotool, "mousemove", "--window", window, std::to_string(x), std::to_string(y)}).exitCode, 0);
@@ -246,14 +275,9 @@ protected:
 };
 
 TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheSplashThroughTheBookAndHubIntoTheHomeStory) {
-    const std::string sizeOption = std::to_string(Width) + "x" + std::to_string(Height);
-    GameProcess game({GameExecutable().string(), "--root", GAME_SOURCE_DIR, "--save", saveFolder.string(), "--size", sizeOption},
-                     saveFolder / "game.log");
-    ASSERT_GT(game.Pid(), 0);
-    ASSERT_TRUE(game.WaitForOutput("First frame shown", 30s)) << game.Output();
-    const ProcessResult search = RunProcess({xdotool, "search", "--sync", "--pid", std::to_string(game.Pid())}, {}, 20s);
-    ASSERT_EQ(search.exitCode, 0) << search.output;
-    const std::string window = search.output.substr(0, search.output.find('\n'));
+    GameProcess game(GameArguments(), saveFolder / "game.log");
+    std::string window;
+    ASSERT_NO_FATAL_FAILURE(FindWindow(game, window));
     const unsigned long windowId = std::stoul(window);
     XScreenReader reader;
     ASSERT_TRUE(reader.Ready());
@@ -291,7 +315,7 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheSplashThroughTheBookAndHubIn
 
     // The frame rate in a room scene alone, started there and left running on its own.
     const ProcessResult room = RunProcess({GameExecutable().string(), "--root", GAME_SOURCE_DIR, "--save", saveFolder.string(),
-                                           "--size", sizeOption, "--scene", "HomeLivingRoom", "--frames", "300"},
+                                           "--size", SizeOption(), "--scene", "HomeLivingRoom", "--frames", "300"},
                                           {{"SDL_AUDIODRIVER", "dummy"}}, 120s);
     ASSERT_EQ(room.exitCode, 0) << room.output;
     if (std::regex_search(room.output, figure, std::regex("(\\d+) frames in ([\\d.]+) s: ([\\d.]+) frames per second"))) {
@@ -307,14 +331,9 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheSplashThroughTheBookAndHubIn
 TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubIntoTheCatacombsAndThroughFourRooms) {
     std::ofstream(saveFolder / "chapter_progress.json")
         << R"({"reachedChapters": [{"name": "Chapter7", "solvedStories": [{"name": "HomeStory"}]}]})";
-    const std::string sizeOption = std::to_string(Width) + "x" + std::to_string(Height);
-    GameProcess game({GameExecutable().string(), "--root", GAME_SOURCE_DIR, "--save", saveFolder.string(), "--size", sizeOption},
-                     saveFolder / "game.log");
-    ASSERT_GT(game.Pid(), 0);
-    ASSERT_TRUE(game.WaitForOutput("First frame shown", 30s)) << game.Output();
-    const ProcessResult search = RunProcess({xdotool, "search", "--sync", "--pid", std::to_string(game.Pid())}, {}, 20s);
-    ASSERT_EQ(search.exitCode, 0) << search.output;
-    const std::string window = search.output.substr(0, search.output.find('\n'));
+    GameProcess game(GameArguments(), saveFolder / "game.log");
+    std::string window;
+    ASSERT_NO_FATAL_FAILURE(FindWindow(game, window));
     const unsigned long windowId = std::stoul(window);
     XScreenReader reader;
     ASSERT_TRUE(reader.Ready());
@@ -346,39 +365,24 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubIntoTheCatacombsAndThroug
 }
 
 // From a save made just before the chest key, through the workshop's solved close-ups to the
-// opened chest. Points are world points of the room scenes, 72 pixels a unit from the centre.
+// opened chest.
 TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughTheWorkshopToTheOpenedChest) {
-    const char* reached[] = {"NewspaperRevealed", "MatchesPickedUp", "HoneySolved", "FrogTourDone", "GearsSolved",
-                             "BurnerLit", "PotionCreated", "PotionPickedUp", "MiroGotPotion", "ClosetOpened",
-                             "MarkerEraserPickedUp", "ClosetGlassDrawn", "ClosetGridPickedUp", "ClosetGridPutDown",
-                             "FrogPickedUp", "FrogBrought", "MosquitoesEaten", "FishCaught", "TransparentGridFound",
-                             "TransparentGridPutDown", "ShovelPickedUp", "GardenDug", "ElectricityWireFound",
-                             "PowerConnected", "WiresConnected", "WireButtonsSolved", "ScreenTuned", "BallRunDone",
-                             "WoodBlocksSolved"};
-    fs::create_directories(saveFolder / "Chapter7" / "HomeStory");
-    {
-        std::ofstream progress(saveFolder / "Chapter7" / "HomeStory" / "player_progress.json");
-        progress << "{\"reached\": [";
-        for (size_t i = 0; i < std::size(reached); ++i) progress << (i ? ", " : "") << "{\"name\": \"" << reached[i] << "\"}";
-        progress << "]}";
-    }
-    const auto at = [](float worldX, float worldY) {
-        return std::pair{static_cast<int>(Width / 2 + 72 * worldX), static_cast<int>(Height / 2 - 72 * worldY)};
-    };
+    SeedProgress("Chapter7", "HomeStory",
+                 {"NewspaperRevealed", "MatchesPickedUp", "HoneySolved", "FrogTourDone", "GearsSolved", "BurnerLit",
+                  "PotionCreated", "PotionPickedUp", "MiroGotPotion", "ClosetOpened", "MarkerEraserPickedUp",
+                  "ClosetGlassDrawn", "ClosetGridPickedUp", "ClosetGridPutDown", "FrogPickedUp", "FrogBrought",
+                  "MosquitoesEaten", "FishCaught", "TransparentGridFound", "TransparentGridPutDown", "ShovelPickedUp",
+                  "GardenDug", "ElectricityWireFound", "PowerConnected", "WiresConnected", "WireButtonsSolved",
+                  "ScreenTuned", "BallRunDone", "WoodBlocksSolved"});
     // A reveal may still hold the input for a moment after its screen is saved.
     const auto clickAt = [&](const std::string& window, std::pair<int, int> point) {
         std::this_thread::sleep_for(1500ms);
         Click(window, point.first, point.second);
     };
 
-    const std::string sizeOption = std::to_string(Width) + "x" + std::to_string(Height);
-    GameProcess game({GameExecutable().string(), "--root", GAME_SOURCE_DIR, "--save", saveFolder.string(), "--size", sizeOption},
-                     saveFolder / "game.log");
-    ASSERT_GT(game.Pid(), 0);
-    ASSERT_TRUE(game.WaitForOutput("First frame shown", 30s)) << game.Output();
-    const ProcessResult search = RunProcess({xdotool, "search", "--sync", "--pid", std::to_string(game.Pid())}, {}, 20s);
-    ASSERT_EQ(search.exitCode, 0) << search.output;
-    const std::string window = search.output.substr(0, search.output.find('\n'));
+    GameProcess game(GameArguments(), saveFolder / "game.log");
+    std::string window;
+    ASSERT_NO_FATAL_FAILURE(FindWindow(game, window));
     const unsigned long windowId = std::stoul(window);
     XScreenReader reader;
     ASSERT_TRUE(reader.Ready());
@@ -393,22 +397,22 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughTheWorkshopToTheOp
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-5-workshop"));
 
     const auto back = std::pair{Width / 2, Height * 92 / 100};
-    clickAt(window, at(2.5f, 1.2f));  // the ball run, its box open
+    clickAt(window, At(2.5f, 1.2f));  // the ball run, its box open
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-6-ball-run"));
     clickAt(window, back);
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-7-workshop-again"));
-    clickAt(window, at(5.5f, -2));  // the wood board, its switch turning to show the key
+    clickAt(window, At(5.5f, -2));  // the wood board, its switch turning to show the key
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-8-wood"));
-    clickAt(window, at(4.5f, -1.5f));  // the key, into the inventory bar (the chest's lock needs it)
+    clickAt(window, At(4.5f, -1.5f));  // the key, into the inventory bar (the chest's lock needs it)
     clickAt(window, back);
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-9-workshop-with-the-key"));
     clickAt(window, {Width - 50, Height / 2});  // the right arrow
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-10-hallway"));
-    clickAt(window, at(2.5f, -1.5f));  // the chest
+    clickAt(window, At(2.5f, -1.5f));  // the chest
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-11-chest"));
     clickAt(window, {67, 167});  // the key in the bar's first place
     std::this_thread::sleep_for(500ms);
-    clickAt(window, at(0, -0.5f));  // the lock
+    clickAt(window, At(0, -0.5f));  // the lock
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-12-chest-open", 0.02));
 
     EXPECT_EQ(game.Stop(), 0) << game.Output();
@@ -423,32 +427,22 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughTheWorkshopToTheOp
 
 // With the Home and Catacombs stories solved and a Desert save made before the tomb, real mouse
 // clicks lead from the hub through each part of the Desert's road: the hall, the gallery, the
-// helicopter, the tomb and the oasis outside. Points are world points of the room scenes, 72
-// pixels a unit from the centre.
+// helicopter, the tomb and the oasis outside.
 TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughEachPartOfTheDesert) {
     std::ofstream(saveFolder / "chapter_progress.json")
         << R"({"reachedChapters": [{"name": "Chapter7", "solvedStories": [{"name": "HomeStory"}]},)"
         << R"( {"name": "Chapter8", "solvedStories": [{"name": "CatacombsStory"}]}]})";
-    const char* reached[] = {
-        "PICKED_UP_SHOVEL", "PICKED_UP_DATES", "PICKED_UP_RUBBER_BAND", "DUG_UP_SCARAB", "PICKED_UP_SCARAB",
-        "SOLVED_SCARAB_MAZE", "PICKED_UP_BLUE_SCARAB", "PICKED_UP_SAFE_KEY", "OPENED_HELICOPTER_SAFE",
-        "PICKED_UP_SCREWDRIVER", "UNSCREWED_LEFT_NUT", "UNSCREWED_RIGHT_NUT", "OPENED_RIGHT_BOARD", "CONNECTED_WIRES",
-        "LIT_PANEL", "OPENED_GENERATOR_LID", "FIXED_FUSES", "FED_RAT", "STARTED_HELICOPTER", "PLACED_RED_SCARAB",
-        "PLACED_BLUE_SCARAB", "PLACED_RUBBER_BAND", "HIT_COCONUT", "PICKED_UP_PURPLE_CRYSTAL", "GAVE_PURPLE_CRYSTAL",
-        "SOLVED_CIRCLE_GRID", "SOLVED_ELEMENTS", "PAINTED_SUN", "PAINTED_EYE", "PAINTED_ANKH", "PICKED_UP_GOBLET",
-        "SOLVED_BRICKS", "PICKED_UP_TABLA", "SOLVED_ROTATION_BLOCKS", "PICKED_UP_ANKH", "SOLVED_SLIDING_TILES",
-        "GobletPlaceDown", "TablaPlaceDown", "SOLVED_PHARAOHS", "OPENED_MUMMY_EYE", "SOLVED_VASES", "OPENED_TRAPDOOR",
-        "PLACED_PARCHMENT", "OPENED_SAFE_BOX", "PICKED_UP_CRYSTAL", "GAVE_CRYSTAL", "SPHINX_AWAKE"};
-    fs::create_directories(saveFolder / "Chapter9" / "DesertStory");
-    {
-        std::ofstream progress(saveFolder / "Chapter9" / "DesertStory" / "player_progress.json");
-        progress << "{\"reached\": [";
-        for (size_t i = 0; i < std::size(reached); ++i) progress << (i ? ", " : "") << "{\"name\": \"" << reached[i] << "\"}";
-        progress << "]}";
-    }
-    const auto at = [](float worldX, float worldY) {
-        return std::pair{static_cast<int>(Width / 2 + 72 * worldX), static_cast<int>(Height / 2 - 72 * worldY)};
-    };
+    SeedProgress("Chapter9", "DesertStory",
+                 {"PICKED_UP_SHOVEL", "PICKED_UP_DATES", "PICKED_UP_RUBBER_BAND", "DUG_UP_SCARAB", "PICKED_UP_SCARAB",
+                  "SOLVED_SCARAB_MAZE", "PICKED_UP_BLUE_SCARAB", "PICKED_UP_SAFE_KEY", "OPENED_HELICOPTER_SAFE",
+                  "PICKED_UP_SCREWDRIVER", "UNSCREWED_LEFT_NUT", "UNSCREWED_RIGHT_NUT", "OPENED_RIGHT_BOARD",
+                  "CONNECTED_WIRES", "LIT_PANEL", "OPENED_GENERATOR_LID", "FIXED_FUSES", "FED_RAT",
+                  "STARTED_HELICOPTER", "PLACED_RED_SCARAB", "PLACED_BLUE_SCARAB", "PLACED_RUBBER_BAND", "HIT_COCONUT",
+                  "PICKED_UP_PURPLE_CRYSTAL", "GAVE_PURPLE_CRYSTAL", "SOLVED_CIRCLE_GRID", "SOLVED_ELEMENTS",
+                  "PAINTED_SUN", "PAINTED_EYE", "PAINTED_ANKH", "PICKED_UP_GOBLET", "SOLVED_BRICKS", "PICKED_UP_TABLA",
+                  "SOLVED_ROTATION_BLOCKS", "PICKED_UP_ANKH", "SOLVED_SLIDING_TILES", "GobletPlaceDown",
+                  "TablaPlaceDown", "SOLVED_PHARAOHS", "OPENED_MUMMY_EYE", "SOLVED_VASES", "OPENED_TRAPDOOR",
+                  "PLACED_PARCHMENT", "OPENED_SAFE_BOX", "PICKED_UP_CRYSTAL", "GAVE_CRYSTAL", "SPHINX_AWAKE"});
     // A scene's fade may still hold the input for a moment after its screen is saved.
     const auto clickAt = [&](const std::string& window, std::pair<int, int> point) {
         std::this_thread::sleep_for(1000ms);
@@ -460,14 +454,9 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughEachPartOfTheDeser
     const auto right = std::pair{Width - 50, Height / 2};
     const auto bottom = std::pair{Width / 2, Height - 55};
 
-    const std::string sizeOption = std::to_string(Width) + "x" + std::to_string(Height);
-    GameProcess game({GameExecutable().string(), "--root", GAME_SOURCE_DIR, "--save", saveFolder.string(), "--size", sizeOption},
-                     saveFolder / "game.log");
-    ASSERT_GT(game.Pid(), 0);
-    ASSERT_TRUE(game.WaitForOutput("First frame shown", 30s)) << game.Output();
-    const ProcessResult search = RunProcess({xdotool, "search", "--sync", "--pid", std::to_string(game.Pid())}, {}, 20s);
-    ASSERT_EQ(search.exitCode, 0) << search.output;
-    const std::string window = search.output.substr(0, search.output.find('\n'));
+    GameProcess game(GameArguments(), saveFolder / "game.log");
+    std::string window;
+    ASSERT_NO_FATAL_FAILURE(FindWindow(game, window));
     const unsigned long windowId = std::stoul(window);
     XScreenReader reader;
     ASSERT_TRUE(reader.Ready());
@@ -482,7 +471,7 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughEachPartOfTheDeser
     Click(window, Width * 30 / 100, Height * 72 / 100);  // "Play": the story resumes in the hall
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-5-hall", RoomChange));
 
-    clickAt(window, at(3.5f, -2.8f));  // the way into the gallery
+    clickAt(window, At(3.5f, -2.8f));  // the way into the gallery
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-6-gallery", RoomChange));
     clickAt(window, bottom);
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-7-hall-again", RoomChange));
@@ -498,7 +487,7 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughEachPartOfTheDeser
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-12-pyramid-again", RoomChange));
     clickAt(window, right);
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-13-sphinx", RoomChange));
-    clickAt(window, at(3.8f, -1.6f));  // the tomb, open now the sphinx is awake
+    clickAt(window, At(3.8f, -1.6f));  // the tomb, open now the sphinx is awake
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-14-tomb", RoomChange));
 
     EXPECT_EQ(game.Stop(), 0) << game.Output();
