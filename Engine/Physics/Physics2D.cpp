@@ -96,15 +96,31 @@ void Physics2D::StepBodies(float deltaTime) {
 
 void Physics2D::UpdateTriggers() {
     ++triggerPass;
-    CollectLive(colliders, liveColliders);
     triggers.clear();
-    for (Collider2D* collider : liveColliders) {
-        if (!collider->isTrigger) continue;
-        Shape2D shape = collider->WorldShape();
-        if (!shape.IsEmpty()) triggers.push_back({collider, &collider->GetGameObject(), shape, shape.Bounds()});
-    }
-    // With no trigger there is nothing to meet: the other colliders are not even placed.
-    if (!triggers.empty()) {
+    others.clear();
+    unplaced.clear();
+    const auto place = [](Collider2D& collider, std::vector<TriggerEntry>& into) {
+        const Shape2D shape = collider.WorldShape();
+        if (!shape.IsEmpty()) into.push_back({&collider, &collider.GetGameObject(), shape, shape.Bounds()});
+    };
+    // Placing a collider reads its object; doing it in the walk that finds the live ones reads
+    // each object once while it is at hand, which keeps the pass's cost per collider the same
+    // however many the scene holds. A scene without triggers places nothing; one that had them
+    // last pass is taken to have them again.
+    const bool placeAll = hadTriggers;
+    colliders.ForEach([&](Collider2D& collider) {
+        if (!collider.IsActiveAndEnabled()) return;
+        if (collider.isTrigger) {
+            place(collider, triggers);
+        } else if (placeAll) {
+            place(collider, others);
+        } else {
+            unplaced.push_back(&collider);
+        }
+    });
+    hadTriggers = !triggers.empty();
+    if (hadTriggers) {
+        for (Collider2D* collider : unplaced) place(*collider, others);
         triggerGrid.Build(triggers);
         // Each pair of triggers once: a trigger meets those listed before it.
         for (size_t index = 0; index < triggers.size(); ++index) {
@@ -113,11 +129,7 @@ void Physics2D::UpdateTriggers() {
                 if (otherIndex < index) TestTriggerPair(triggers[otherIndex], trigger);
             });
         }
-        for (Collider2D* collider : liveColliders) {
-            if (collider->isTrigger) continue;
-            const Shape2D shape = collider->WorldShape();
-            if (shape.IsEmpty()) continue;
-            TriggerEntry entry{collider, &collider->GetGameObject(), shape, shape.Bounds()};
+        for (TriggerEntry& entry : others) {
             triggerGrid.ForEachNear(entry.bounds, [&](size_t index) { TestTriggerPair(triggers[index], entry); });
         }
     }

@@ -90,6 +90,9 @@ private:
     uint64_t triggerPass = 0;
     // Kept across passes so that a steady scene allocates nothing.
     std::vector<TriggerEntry> triggers;
+    std::vector<TriggerEntry> others;
+    std::vector<Collider2D*> unplaced;
+    bool hadTriggers = false;
     TriggerGrid triggerGrid;
     std::vector<Collider2D*> liveColliders;
     std::vector<Rigidbody2D*> liveBodies;

@@ -79,7 +79,18 @@ void Canvas::ForEachGraphic(const std::function<void(Graphic&, const GraphicCont
     VisitGraphics(GetGameObject(), GraphicContext{}, masks, visit);
 }
 
-void Canvas::OnCreate() { GetRectTransform(); }
+void Canvas::SetRenderMode(CanvasRenderMode mode) {
+    renderMode = mode;
+    UiSystem::InvalidateCurrentLayouts();
+}
+
+// A canvas changes how the elements on and below it are laid out.
+void Canvas::OnCreate() {
+    GetRectTransform();
+    UiSystem::InvalidateCurrentLayouts();
+}
+
+void Canvas::OnDestroy() { UiSystem::InvalidateCurrentLayouts(); }
 
 void Canvas::RegisterType(TypeRegistry& registry) {
     registry.Register<Canvas>("Canvas")
@@ -89,6 +100,34 @@ void Canvas::RegisterType(TypeRegistry& registry) {
 }
 
 // ---------------------------------------------------------------- CanvasScaler
+
+void CanvasScaler::SetScaleMode(CanvasScaleMode mode) {
+    scaleMode = mode;
+    UiSystem::InvalidateCurrentLayouts();
+}
+
+void CanvasScaler::SetReferenceResolution(Vector2 value) {
+    referenceResolution = value;
+    UiSystem::InvalidateCurrentLayouts();
+}
+
+void CanvasScaler::SetMatchWidthOrHeight(float value) {
+    matchWidthOrHeight = value;
+    UiSystem::InvalidateCurrentLayouts();
+}
+
+void CanvasScaler::SetScaleFactor(float value) {
+    scaleFactor = value;
+    UiSystem::InvalidateCurrentLayouts();
+}
+
+void CanvasScaler::OnCreate() { UiSystem::InvalidateCurrentLayouts(); }
+
+void CanvasScaler::OnEnable() { UiSystem::InvalidateCurrentLayouts(); }
+
+void CanvasScaler::OnDisable() { UiSystem::InvalidateCurrentLayouts(); }
+
+void CanvasScaler::OnDestroy() { UiSystem::InvalidateCurrentLayouts(); }
 
 float CanvasScaler::ComputeScaleFactor(int screenWidth, int screenHeight) const {
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;

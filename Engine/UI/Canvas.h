@@ -48,7 +48,7 @@ struct GraphicContext {
 class Canvas : public Component {
 public:
     CanvasRenderMode RenderMode() const { return renderMode; }
-    void SetRenderMode(CanvasRenderMode mode) { renderMode = mode; }
+    void SetRenderMode(CanvasRenderMode mode);
     bool IsScreenSpace() const { return renderMode == CanvasRenderMode::ScreenSpace; }
     const std::string& SortingLayerName() const { return sortingLayerName; }
     int SortingLayerValue() const;
@@ -69,6 +69,7 @@ public:
     void ForEachGraphic(const std::function<void(Graphic&, const GraphicContext&)>& visit) const;
 
     void OnCreate() override;
+    void OnDestroy() override;
 
     static void RegisterType(TypeRegistry& registry);
 
@@ -94,16 +95,22 @@ enum class CanvasScaleMode {
 class CanvasScaler : public Component {
 public:
     CanvasScaleMode ScaleMode() const { return scaleMode; }
-    void SetScaleMode(CanvasScaleMode mode) { scaleMode = mode; }
+    void SetScaleMode(CanvasScaleMode mode);
     Vector2 ReferenceResolution() const { return referenceResolution; }
-    void SetReferenceResolution(Vector2 value) { referenceResolution = value; }
+    void SetReferenceResolution(Vector2 value);
     float MatchWidthOrHeight() const { return matchWidthOrHeight; }
-    void SetMatchWidthOrHeight(float value) { matchWidthOrHeight = value; }
-    void SetScaleFactor(float value) { scaleFactor = value; }
+    void SetMatchWidthOrHeight(float value);
+    void SetScaleFactor(float value);
 
     // Pixels per canvas unit on a screen of that size; 1 when the sizes give none (an empty
     // screen or reference).
     float ComputeScaleFactor(int screenWidth, int screenHeight) const;
+
+    // The canvas's layout follows the scaler.
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
     static void RegisterType(TypeRegistry& registry);
 

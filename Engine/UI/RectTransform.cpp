@@ -15,11 +15,21 @@ namespace Engine {
 
 namespace {
 
-// Whether the element's world space is screen pixels (under a screen-space canvas) rather than
-// the world seen through the main camera.
-bool InScreenSpace(const RectTransform& rect) {
-    const Canvas* canvas = rect.RootCanvas();
-    return canvas && canvas->IsScreenSpace();
+// The screen size, read through the clock without a lookup while the UI has one.
+void ScreenSizeOf(const UiLayoutClock* clock, int& width, int& height) {
+    if (clock && clock->screen) {
+        width = clock->screen->width;
+        height = clock->screen->height;
+    } else {
+        width = Screen::Width();
+        height = Screen::Height();
+    }
+}
+
+void SyncTree(const GameObject& object) {
+    if (const auto* rect = object.GetComponent<RectTransform>()) rect->Sync();
+    const Transform& transform = object.GetTransform();
+    for (size_t i = 0; i < transform.ChildCount(); ++i) SyncTree(transform.GetChild(i).GetGameObject());
 }
 
 }  // namespace
@@ -46,7 +56,10 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     });
 }
 
-Vector2 RectTransform::Pivot() const { return DrivingCanvas() ? Vector2(0.5f, 0.5f) : pivot; }
+Vector2 RectTransform::Pivot() const {
+    Refresh();
+    return cache.pivot;
+}
 
 void RectTransform::SetPivot(Vector2 value) {
     ChangeLayout([&] { pivot = value; });
@@ -67,11 +80,12 @@ void RectTransform::SetSizeDelta(Vector2 value) {
     ChangeLayout([&] { sizeDelta = value; });
 }
 
-// Children are placed relative to this element's size and pivot: bring them in step under the
-// old layout, change it, and place them again under the new one.
+// Children are placed relative to this element's size and pivot. Each element remembers the
+// layout it last wrote, so a move of a Transform made under the old layout is still read as
+// one; placing the subtree again at once keeps Transforms read directly in step.
 template <typename Change>
 void RectTransform::ChangeLayout(Change change) {
-    SyncSubtree();
+    Sync();
     change();
     SyncSubtree();
 }
@@ -79,13 +93,8 @@ void RectTransform::ChangeLayout(Change change) {
 // ---------------------------------------------------------------- size
 
 Vector2 RectTransform::Size() const {
-    if (const Canvas* canvas = DrivingCanvas()) {
-        const float scale = canvas->ScaleFactor();
-        return {static_cast<float>(Screen::Width()) / scale, static_cast<float>(Screen::Height()) / scale};
-    }
-    const RectTransform* parent = ParentRect();
-    const Vector2 parentSize = parent ? parent->Size() : Vector2();
-    return Vector2::Scale(parentSize, anchorMax - anchorMin) + sizeDelta;
+    Refresh();
+    return cache.size;
 }
 
 void RectTransform::SetSize(Vector2 size) {
@@ -118,7 +127,7 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 
 Rect RectTransform::ScreenRect() const {
     const std::array<Vector3, 4> corners = WorldCorners();
-    const bool screenSpace = InScreenSpace(*this);
+    const bool screenSpace = InScreenSpace();
     const Camera* camera = screenSpace ? nullptr : Camera::Main();
     if (!screenSpace && !camera) return {};
     Vector2 min(INFINITY, INFINITY);
@@ -137,7 +146,7 @@ bool RectTransform::ScreenPointToLocal(Vector2 screenPoint, Vector2& local) cons
     // camera's view otherwise; it meets the element's plane.
     Vector3 origin(screenPoint.x, screenPoint.y, 0);
     Vector3 direction = Vector3::Forward();
-    if (!InScreenSpace(*this)) {
+    if (!InScreenSpace()) {
         const Camera* camera = Camera::Main();
         if (!camera) return false;
         origin = camera->ScreenToWorldPoint(origin);
@@ -181,32 +190,96 @@ Canvas* RectTransform::DrivingCanvas() const {
 
 Vector2 RectTransform::AnchorOffset(const RectTransform& parent) const {
     const Vector2 anchorPoint = anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot);
-    return Vector2::Scale(parent.Size(), anchorPoint - parent.Pivot());
+    return Vector2::Scale(parent.cache.size, anchorPoint - parent.cache.pivot);
+}
+
+bool RectTransform::InScreenSpace() const {
+    Refresh();
+    return cache.screenSpace;
+}
+
+// ---------------------------------------------------------------- the cached layout
+
+void RectTransform::Refresh() const {
+    if (!clock && !GetGameObject().IsTemplateObject()) clock = UiSystem::Current().LayoutClock();
+    bool stale = !clock || cache.epoch != clock->epoch || cache.parentObject != GetGameObject().Parent() ||
+                 !Vector2::ExactlyEqual(cache.anchorMin, anchorMin) || !Vector2::ExactlyEqual(cache.anchorMax, anchorMax) ||
+                 !Vector2::ExactlyEqual(cache.pivotField, pivot) || !Vector2::ExactlyEqual(cache.sizeDelta, sizeDelta);
+    if (!stale && cache.driving) {
+        int width = 0;
+        int height = 0;
+        ScreenSizeOf(clock.get(), width, height);
+        stale = width != cache.screenWidth || height != cache.screenHeight;
+    } else if (!stale && cache.hasParent) {
+        const RectTransform* parent = cache.parent.Get();
+        if (parent) parent->Refresh();
+        stale = !parent || parent->version != cache.parentVersion;
+    }
+    if (stale) Recompute();
+}
+
+void RectTransform::Recompute() const {
+    cache.epoch = clock ? clock->epoch : 0;
+    cache.parentObject = GetGameObject().Parent();
+    cache.anchorMin = anchorMin;
+    cache.anchorMax = anchorMax;
+    cache.pivotField = pivot;
+    cache.sizeDelta = sizeDelta;
+    const Canvas* rootCanvas = RootCanvas();
+    cache.screenSpace = rootCanvas && rootCanvas->IsScreenSpace();
+    if (const Canvas* canvas = DrivingCanvas()) {
+        // The canvas covers the screen, one canvas unit being `scale` pixels.
+        ScreenSizeOf(clock.get(), cache.screenWidth, cache.screenHeight);
+        const float scale = canvas->ScaleFactor();
+        cache.scale = scale;
+        cache.driving = true;
+        cache.parent.Reset();
+        cache.hasParent = false;
+        cache.size = {static_cast<float>(cache.screenWidth) / scale, static_cast<float>(cache.screenHeight) / scale};
+        cache.pivot = {0.5f, 0.5f};
+        cache.offset = Vector2();
+    } else {
+        RectTransform* parent = ParentRect();
+        if (parent) parent->Refresh();
+        cache.driving = false;
+        cache.parent.Reset(parent);
+        cache.hasParent = parent != nullptr;
+        cache.parentVersion = parent ? parent->version : 0;
+        const Vector2 parentSize = parent ? parent->cache.size : Vector2();
+        cache.size = Vector2::Scale(parentSize, anchorMax - anchorMin) + sizeDelta;
+        cache.pivot = pivot;
+        cache.offset = parent ? AnchorOffset(*parent) : Vector2();
+    }
+    ++version;
 }
 
 // ---------------------------------------------------------------- keeping the Transform in step
 
 void RectTransform::Sync() const {
+    Refresh();
     Transform& transform = GetTransform();
-    if (const Canvas* canvas = DrivingCanvas()) {
-        // The canvas covers the screen with its centre at the screen's centre, one canvas unit
-        // being `scale` pixels of world space.
-        const float scale = canvas->ScaleFactor();
-        transform.SetPosition({static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2, 0});
-        transform.SetRotation(Quaternion::Identity());
+    if (cache.driving) {
+        // The canvas's centre is the screen's centre; its scale makes one canvas unit `scale`
+        // pixels of world space whatever the objects above it are scaled by.
+        const float scale = cache.scale;
         Vector3 parentScale(1, 1, 1);
         if (const Transform* parent = transform.Parent()) parentScale = parent->LossyScale();
         const auto divide = [scale](float by) { return by != 0 ? scale / by : scale; };
-        transform.SetLocalScale({divide(parentScale.x), divide(parentScale.y), divide(parentScale.z)});
+        const Vector3 position(static_cast<float>(cache.screenWidth) / 2, static_cast<float>(cache.screenHeight) / 2, 0);
+        const Vector3 localScale(divide(parentScale.x), divide(parentScale.y), divide(parentScale.z));
+        if (!Vector3::ExactlyEqual(transform.Position(), position)) transform.SetPosition(position);
+        const Quaternion rotation = transform.Rotation();
+        if (rotation.x != 0 || rotation.y != 0 || rotation.z != 0 || rotation.w != 1) transform.SetRotation(Quaternion::Identity());
+        if (!Vector3::ExactlyEqual(transform.LocalScale(), localScale)) transform.SetLocalScale(localScale);
         synced = true;
         syncedLocal = Vector2(transform.LocalPosition());
         syncedOffset = Vector2();
-        syncedParent.Reset();
+        if (syncedParent.Get()) syncedParent.Reset();
         return;
     }
 
-    RectTransform* parent = ParentRect();
-    const Vector2 offset = parent ? AnchorOffset(*parent) : Vector2();
+    RectTransform* parent = cache.parent.Get();
+    const Vector2 offset = cache.offset;
     const Vector3 local = transform.LocalPosition();
     const Vector2 localXY(local);
     if (!synced) {
@@ -225,7 +298,7 @@ void RectTransform::Sync() const {
     synced = true;
     syncedLocal = target;
     syncedOffset = offset;
-    syncedParent.Reset(parent);
+    if (syncedParent.Get() != parent) syncedParent.Reset(parent);
 }
 
 void RectTransform::SyncChain() const {
@@ -234,9 +307,7 @@ void RectTransform::SyncChain() const {
     Sync();
 }
 
-void RectTransform::SyncSubtree() const {
-    for (const RectTransform* rect : GetGameObject().GetComponentsInChildren<RectTransform>(true)) rect->Sync();
-}
+void RectTransform::SyncSubtree() const { SyncTree(GetGameObject()); }
 
 // ---------------------------------------------------------------- steps
 
@@ -244,10 +315,15 @@ void RectTransform::SyncSubtree() const {
 // here gives its inactive parts their first layout too: code may then move them by their
 // Transform before they are ever shown.
 void RectTransform::OnCreate() {
-    UiSystem::Current().Register(*this);
+    UiSystem& ui = UiSystem::Current();
+    ui.Register(*this);
+    // Elements below may have been laid out without this rectangle above them.
+    ui.InvalidateLayouts();
     SyncChain();
     SyncSubtree();
 }
+
+void RectTransform::OnDestroy() { UiSystem::InvalidateCurrentLayouts(); }
 
 // Only the object's first RectTransform passes the press on, so that it is handled once.
 void RectTransform::OnPointerDown() {

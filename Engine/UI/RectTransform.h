@@ -6,11 +6,14 @@
 #include "Engine/Core/Vector.h"
 
 #include <array>
+#include <cstdint>
+#include <memory>
 
 namespace Engine {
 
 class Canvas;
 class TypeRegistry;
+struct UiLayoutClock;
 
 // The rectangle of a UI element, laid out in its parent's rectangle. The anchors are fractions
 // of the parent rectangle; the element's size is the anchors' span of the parent plus
@@ -26,6 +29,10 @@ class TypeRegistry;
 // `anchoredPosition` places it (an authored Transform position is replaced; z is kept): every
 // element of a loaded scene or an instantiated copy is laid out when the first RectTransform
 // above it is created, inactive ones included.
+//
+// The size, pivot and anchor offset are cached: they are computed again only when something they
+// come from changed (this element's anchors, pivot or size, its parent's rectangle, its place in
+// the hierarchy, the screen or a canvas), so a still UI costs a few comparisons per element.
 //
 // Scene-file fields: "anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta".
 class RectTransform : public Component {
@@ -80,7 +87,11 @@ public:
     // This element and every descendant.
     void SyncSubtree() const;
 
+    // How many times the cached layout was computed (tests tell a still UI by it).
+    uint64_t LayoutVersion() const { return version; }
+
     void OnCreate() override;
+    void OnDestroy() override;
     // The UI's pointer handling hears about presses on UI objects through their RectTransform.
     void OnPointerDown() override;
     void OnPointerHeld() override;
@@ -96,6 +107,10 @@ private:
     Vector2 AnchorOffset(const RectTransform& parent) const;
     template <typename Change>
     void ChangeLayout(Change change);
+    // Brings the cached layout up to date: computes it again when an input changed.
+    void Refresh() const;
+    void Recompute() const;
+    bool InScreenSpace() const;
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
@@ -108,6 +123,25 @@ private:
     mutable Vector2 syncedLocal;
     mutable Vector2 syncedOffset;
     mutable Handle<RectTransform> syncedParent;
+
+    // The cached layout and what it was computed from.
+    struct Cache {
+        uint64_t epoch = 0;
+        const GameObject* parentObject = nullptr;
+        Handle<RectTransform> parent;
+        bool hasParent = false;
+        uint64_t parentVersion = 0;
+        bool driving = false;
+        bool screenSpace = false;
+        int screenWidth = 0;
+        int screenHeight = 0;
+        float scale = 1;
+        Vector2 anchorMin, anchorMax, pivotField, sizeDelta;
+        Vector2 size, pivot, offset;
+    };
+    mutable Cache cache;
+    mutable uint64_t version = 0;
+    mutable std::shared_ptr<const UiLayoutClock> clock;
 };
 
 }  // namespace Engine

@@ -59,9 +59,7 @@ UiDrawItem MakeItem(Graphic& graphic, const GraphicContext& context) {
 }  // namespace
 
 void CollectUiDrawList(std::vector<UiCanvasDraw>& canvases) {
-    UiSystem& ui = UiSystem::Current();
-    ui.SyncLayouts();
-    const auto& roots = ui.RootCanvases();
+    const auto& roots = UiSystem::Current().RootCanvases();
     canvases.resize(roots.size());
     for (size_t i = 0; i < roots.size(); ++i) {
         const Canvas* canvas = roots[i];

@@ -48,8 +48,8 @@ struct UiCanvasDraw {
 };
 
 // What the window backend draws of the current world's UI: the root canvases back to front
-// (see UiSystem::RootCanvases); screen-space ones go over the world. Brings the layouts in step
-// first.
+// (see UiSystem::RootCanvases); screen-space ones go over the world. Each graphic's rectangle is
+// read from its cached layout (brought in step only where an input changed).
 std::vector<UiCanvasDraw> CollectUiDrawList();
 // The same into a list kept by the caller, whose buffers are reused.
 void CollectUiDrawList(std::vector<UiCanvasDraw>& canvases);

@@ -4,6 +4,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/InputSystem.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
@@ -14,14 +15,26 @@ namespace Engine {
 
 UiSystem& UiSystem::Current() { return World::Current().System<UiSystem>(); }
 
-UiSystem::UiSystem() { raycasterSubscription = InputSystem::Current().AddRaycaster(*this, RaycasterOrder); }
+UiSystem::UiSystem() {
+    raycasterSubscription = InputSystem::Current().AddRaycaster(*this, RaycasterOrder);
+    clock->screen = &World::Current().System<detail::ScreenSize>();
+}
 
-UiSystem::~UiSystem() = default;
+// Elements may outlive the world's screen; they read it through the clock no more.
+UiSystem::~UiSystem() {
+    clock->screen = nullptr;
+    ++clock->epoch;
+}
+
+void UiSystem::InvalidateCurrentLayouts() {
+    if (UiSystem* ui = World::Current().FindSystem<UiSystem>()) ui->InvalidateLayouts();
+}
 
 void UiSystem::Register(RectTransform& rect) { rects.Add(rect); }
 
 // The screen may have changed size since the last frame, and code may have moved elements:
-// bring every layout in step before the pointer is tested against it.
+// bring every layout in step before the pointer is tested against it (an element whose inputs
+// did not change only compares them).
 void UiSystem::Run(World&) { SyncLayouts(); }
 
 void UiSystem::SyncLayouts() {

@@ -8,9 +8,23 @@
 #include "Engine/Platform/Event.h"
 #include "Engine/UI/UiPointer.h"
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Engine {
+
+namespace detail {
+struct ScreenSize;
+}  // namespace detail
+
+// What every cached layout of a world is checked against. The epoch moves on when the shape of
+// the UI changes in a way an element cannot see from its own inputs (a rectangle, canvas or
+// scaler added, removed, switched or set); the screen is read through it without a lookup.
+struct UiLayoutClock {
+    uint64_t epoch = 1;
+    const detail::ScreenSize* screen = nullptr;
+};
 
 class Canvas;
 class Component;
@@ -61,6 +75,12 @@ public:
 
     void Register(RectTransform& rect);
 
+    std::shared_ptr<const UiLayoutClock> LayoutClock() const { return clock; }
+    // Every cached layout is computed again when next read.
+    void InvalidateLayouts() { ++clock->epoch; }
+    // The same for the current world's UI, if it has one.
+    static void InvalidateCurrentLayouts();
+
     // The pointer hooks of a UI object (sent by its RectTransform).
     void PointerDown(GameObject& object);
     void PointerHeld(GameObject& object);
@@ -96,6 +116,7 @@ private:
     UiPointerEvent EventAt(Vector2 position, Vector2 delta = {}) const;
 
     HandleList<RectTransform> rects;
+    std::shared_ptr<UiLayoutClock> clock = std::make_shared<UiLayoutClock>();
     Press press;
     float dragThreshold = DefaultDragThreshold;
     Subscription raycasterSubscription;

@@ -37,6 +37,25 @@ TEST_F(PhysicsTest, AShapeMovedByCodeEntersATaggedTriggerOnceAndLeavesOnce) {
                             "Shape:TriggerExit:Honey(Honey)", "Honey:TriggerExit:Shape(Untagged)"}));
 }
 
+// The pass places the plain colliders only while the scene has a trigger: a collider made a
+// trigger in a scene of plain ones meets them in that very pass, and leaves when it stops being one.
+TEST_F(PhysicsTest, AColliderMadeATriggerMeetsTheOthersAtOnceAndLeavesWhenItStops) {
+    auto& door = Add("Door", {0, 0, 0});
+    Add("Key", {0.5f, 0, 0});
+    world.Step();
+    EXPECT_TRUE(TakeEvents().empty());
+
+    door.isTrigger = true;
+    world.Step();
+    EXPECT_EQ(TakeEvents(), (Events{"Door:TriggerEnter:Key(Untagged)", "Key:TriggerEnter:Door(Untagged)"}));
+    door.isTrigger = false;
+    world.Step();
+    EXPECT_EQ(TakeEvents(), (Events{"Door:TriggerExit:Key(Untagged)", "Key:TriggerExit:Door(Untagged)"}));
+    door.isTrigger = true;
+    world.Step();
+    EXPECT_EQ(TakeEvents(), (Events{"Door:TriggerEnter:Key(Untagged)", "Key:TriggerEnter:Door(Untagged)"}));
+}
+
 TEST_F(PhysicsTest, AnArrowMovedByItsSpeedEntersItsTarget) {
     auto& target = Add("Target", {5, 0, 0}, true);
     target.GetGameObject().SetTag("Desert Aim");
