@@ -11,6 +11,30 @@
 
 namespace Engine {
 
+namespace {
+
+bool IsIdentity(const Quaternion& rotation) {
+    return rotation.x == 0 && rotation.y == 0 && rotation.z == 0 && rotation.w == 1;
+}
+
+// What TransformPoint and TransformVector give when no transform of the chain rotates (most of
+// the game's objects): each level only scales and moves, so the same values come without
+// quaternion arithmetic. The vectors are scaled in place; false (nothing changed) when a level
+// rotates.
+bool PlaceUnrotated(const Transform& transform, Vector3& point, Vector3* vectors, size_t count) {
+    for (const Transform* at = &transform; at; at = at->Parent()) {
+        if (!IsIdentity(at->LocalRotation())) return false;
+    }
+    for (const Transform* at = &transform; at; at = at->Parent()) {
+        const Vector3& scale = at->LocalScale();
+        point = Vector3::Scale(scale, point) + at->LocalPosition();
+        for (size_t i = 0; i < count; ++i) vectors[i] = Vector3::Scale(scale, vectors[i]);
+    }
+    return true;
+}
+
+}  // namespace
+
 float Collider2D::WorldDepth() const { return WorldCenter().z; }
 
 Bounds Collider2D::GetBounds() const {
@@ -33,6 +57,9 @@ void Collider2D::RegisterType(TypeRegistry& registry) {
 
 Shape2D BoxCollider2D::WorldShape() const {
     const Transform& transform = GetTransform();
+    Vector3 center(offset.x, offset.y, 0);
+    Vector3 halves[2] = {Vector3(size.x * 0.5f, 0, 0), Vector3(0, size.y * 0.5f, 0)};
+    if (PlaceUnrotated(transform, center, halves, 2)) return Shape2D::Box(Vector2(center), Vector2(halves[0]), Vector2(halves[1]));
     const Vector3 halfX = transform.TransformVector(Vector3(size.x * 0.5f, 0, 0));
     const Vector3 halfY = transform.TransformVector(Vector3(0, size.y * 0.5f, 0));
     return Shape2D::Box(Vector2(WorldCenter()), Vector2(halfX), Vector2(halfY));
@@ -43,8 +70,11 @@ void BoxCollider2D::RegisterType(TypeRegistry& registry) {
 }
 
 Shape2D CircleCollider2D::WorldShape() const {
-    const Vector3 scale = GetTransform().LossyScale();
-    return Shape2D::Circle(Vector2(WorldCenter()), radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+    const Transform& transform = GetTransform();
+    Vector3 center(offset.x, offset.y, 0);
+    if (!PlaceUnrotated(transform, center, nullptr, 0)) center = WorldCenter();
+    const Vector3 scale = transform.LossyScale();
+    return Shape2D::Circle(Vector2(center), radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
 }
 
 void CircleCollider2D::RegisterType(TypeRegistry& registry) {

@@ -22,13 +22,23 @@ uint64_t PairKey(const Collider2D& a, const Collider2D& b) {
     return (static_cast<uint64_t>(low) << 32) | high;
 }
 
-// The active and enabled ones, keeping the order, into a buffer of the caller's.
+// Calls visit(T&) for the active and enabled ones, in the order they were added, dropping the
+// handles of freed ones. The walk runs no game code, so nothing is added or freed meanwhile and
+// the handles need no copy.
+template <typename T, typename Visit>
+void ForEachLive(std::vector<Handle<T>>& list, Visit&& visit) {
+    std::erase_if(list, [](const Handle<T>& handle) { return handle.IsGone(); });
+    for (const Handle<T>& handle : list) {
+        T& item = *handle.Get();
+        if (item.IsActiveAndEnabled()) visit(item);
+    }
+}
+
+// The live ones into a buffer of the caller's.
 template <typename T>
-void CollectLive(HandleList<T>& list, std::vector<T*>& live) {
+void CollectLive(std::vector<Handle<T>>& list, std::vector<T*>& live) {
     live.clear();
-    list.ForEach([&live](T& item) {
-        if (item.IsActiveAndEnabled()) live.push_back(&item);
-    });
+    ForEachLive(list, [&live](T& item) { live.push_back(&item); });
 }
 
 }  // namespace
@@ -79,11 +89,11 @@ std::vector<Collider2D*> Physics2D::LiveColliders() {
     return live;
 }
 
-void Physics2D::Add(Collider2D& collider) { colliders.Add(collider); }
+void Physics2D::Add(Collider2D& collider) { colliders.emplace_back(&collider); }
 
-void Physics2D::Add(Rigidbody2D& body) { bodies.Add(body); }
+void Physics2D::Add(Rigidbody2D& body) { bodies.emplace_back(&body); }
 
-void Physics2D::Add(AreaEffector2D& effector) { effectors.Add(effector); }
+void Physics2D::Add(AreaEffector2D& effector) { effectors.emplace_back(&effector); }
 
 void Physics2D::StepBodies(float deltaTime) {
     CollectLive(bodies, liveBodies);
@@ -108,8 +118,7 @@ void Physics2D::UpdateTriggers() {
     // however many the scene holds. A scene without triggers places nothing; one that had them
     // last pass is taken to have them again.
     const bool placeAll = hadTriggers;
-    colliders.ForEach([&](Collider2D& collider) {
-        if (!collider.IsActiveAndEnabled()) return;
+    ForEachLive(colliders, [&](Collider2D& collider) {
         if (collider.isTrigger) {
             place(collider, triggers);
         } else if (placeAll) {

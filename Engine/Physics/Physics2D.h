@@ -2,7 +2,6 @@
 
 #include "Engine/Core/FrameSystem.h"
 #include "Engine/Core/Handle.h"
-#include "Engine/Core/HandleList.h"
 #include "Engine/Core/Vector.h"
 #include "Engine/Physics/BodySimulation.h"
 #include "Engine/Physics/TriggerGrid.h"
@@ -83,9 +82,10 @@ private:
     void TestTriggerPair(TriggerEntry& trigger, TriggerEntry& other);
     void MarkOverlap(Collider2D& trigger, Collider2D& other);
 
-    HandleList<Collider2D> colliders;
-    HandleList<Rigidbody2D> bodies;
-    HandleList<AreaEffector2D> effectors;
+    // In the order added; walked in place (see ForEachLive).
+    std::vector<Handle<Collider2D>> colliders;
+    std::vector<Handle<Rigidbody2D>> bodies;
+    std::vector<Handle<AreaEffector2D>> effectors;
     TriggerPairSet triggerPairs;
     uint64_t triggerPass = 0;
     // Kept across passes so that a steady scene allocates nothing.
