@@ -119,10 +119,44 @@ Rect RectTransform::LocalRect() const {
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
     SyncChain();
-    const Rect r = LocalRect();
+    WorldVersion();
+    return placement.corners;
+}
+
+uint64_t RectTransform::WorldVersion() const {
     const Transform& transform = GetTransform();
-    return {transform.TransformPoint({r.XMin(), r.YMin(), 0}), transform.TransformPoint({r.XMin(), r.YMax(), 0}),
-            transform.TransformPoint({r.XMax(), r.YMax(), 0}), transform.TransformPoint({r.XMax(), r.YMin(), 0})};
+    const GameObject* parentObject = GetGameObject().Parent();
+    bool cacheable = true;
+    uint64_t parentVersion = 0;
+    // A screen-space root canvas is placed from the screen alone: once in step, its own
+    // Transform tells whatever lies above it.
+    if (parentObject && !cache.driving) {
+        const RectTransform* parent = cache.hasParent ? cache.parent.Get() : nullptr;
+        if (parent && &parent->GetGameObject() == parentObject) {
+            parentVersion = parent->WorldVersion();
+        } else {
+            cacheable = false;
+        }
+    }
+    const Quaternion& rotation = transform.LocalRotation();
+    const Quaternion& cachedRotation = placement.localRotation;
+    const bool current = cacheable && placement.cacheable && placement.layoutVersion == version &&
+                         placement.parentObject == parentObject && placement.parentVersion == parentVersion &&
+                         Vector3::ExactlyEqual(placement.localPosition, transform.LocalPosition()) &&
+                         Vector3::ExactlyEqual(placement.localScale, transform.LocalScale()) && cachedRotation.x == rotation.x &&
+                         cachedRotation.y == rotation.y && cachedRotation.z == rotation.z && cachedRotation.w == rotation.w;
+    if (current) return worldVersion;
+    const Rect r = LocalRect();
+    placement = {cacheable,
+                 version,
+                 transform.LocalPosition(),
+                 rotation,
+                 transform.LocalScale(),
+                 parentObject,
+                 parentVersion,
+                 {transform.TransformPoint({r.XMin(), r.YMin(), 0}), transform.TransformPoint({r.XMin(), r.YMax(), 0}),
+                  transform.TransformPoint({r.XMax(), r.YMax(), 0}), transform.TransformPoint({r.XMax(), r.YMin(), 0})}};
+    return ++worldVersion;
 }
 
 Rect RectTransform::ScreenRect() const {

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Handle.h"
+#include "Engine/Core/Quaternion.h"
 #include "Engine/Core/Rect.h"
 #include "Engine/Core/Vector.h"
 
@@ -111,6 +112,9 @@ private:
     void Refresh() const;
     void Recompute() const;
     bool InScreenSpace() const;
+    // Brings the cached world corners up to date (the layout in step) and returns how many times
+    // they were computed.
+    uint64_t WorldVersion() const;
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
@@ -141,6 +145,23 @@ private:
     };
     mutable Cache cache;
     mutable uint64_t version = 0;
+
+    // The world corners and the placement they were computed from. They hold while this
+    // Transform, the layout and the parent rectangle's placement are unchanged; under a parent
+    // that is no rectangle (a world-space canvas on a world object) they are computed at every
+    // call.
+    struct Placement {
+        bool cacheable = false;
+        uint64_t layoutVersion = 0;
+        Vector3 localPosition;
+        Quaternion localRotation;
+        Vector3 localScale;
+        const GameObject* parentObject = nullptr;
+        uint64_t parentVersion = 0;
+        std::array<Vector3, 4> corners;
+    };
+    mutable Placement placement;
+    mutable uint64_t worldVersion = 0;
     mutable std::shared_ptr<const UiLayoutClock> clock;
 };
 

@@ -1,6 +1,6 @@
 // Cached layouts: a rectangle is computed again exactly when something it comes from changed
-// (its parent's size, its anchors, its parent, the screen, a change made while it was hidden),
-// and a still UI computes none.
+// (a Transform above it, its parent's size, its anchors, its parent, the screen, a change made
+// while it was hidden), and a still UI computes none.
 
 #include "Engine/Core/Rect.h"
 #include "Engine/Core/Transform.h"
@@ -63,6 +63,14 @@ protected:
 TEST_F(LayoutCacheTest, ARectangleFollowsEachChangeAboveIt) {
     ExpectLayout({770, 400, 380, 280}, {1100, 630, 50, 50});
 
+    {
+        // As a pop-up grows in: the rectangles below follow a Transform they do not lay out.
+        SCOPED_TRACE("the parent's Transform scaled");
+        panel.GetTransform().SetLocalScale({2, 2, 1});
+        ExpectLayout({580, 260, 760, 560}, {1240, 720, 100, 100});
+        panel.GetTransform().SetLocalScale({1, 1, 1});
+        ExpectLayout({770, 400, 380, 280}, {1100, 630, 50, 50});
+    }
     {
         SCOPED_TRACE("the parent resized");
         panel.SetSizeDelta({600, 500});
