@@ -291,6 +291,10 @@ void RectTransform::Recompute() const {
 
 void RectTransform::Sync() const {
     Refresh();
+    Place();
+}
+
+void RectTransform::Place() const {
     Transform& transform = GetTransform();
     if (cache.driving) {
         // The canvas's centre is the screen's centre; its scale makes one canvas unit `scale`
@@ -336,9 +340,20 @@ void RectTransform::Sync() const {
 }
 
 void RectTransform::SyncChain() const {
-    // Outermost first; UI trees are shallow, so the recursion stays short (and allocates nothing).
-    if (const RectTransform* parent = ParentRect()) parent->SyncChain();
-    Sync();
+    Refresh();
+    PlaceChain();
+}
+
+// Outermost first; UI trees are shallow, so the recursion stays short (and allocates nothing).
+// Refresh brought the layouts of the parent rectangles up to date; a screen-space root canvas
+// does not lay out from a rectangle above it, which is brought in step on its own.
+void RectTransform::PlaceChain() const {
+    if (!cache.driving) {
+        if (const RectTransform* parent = cache.parent.Get()) parent->PlaceChain();
+    } else if (const RectTransform* parent = ParentRect()) {
+        parent->SyncChain();
+    }
+    Place();
 }
 
 void RectTransform::SyncSubtree() const { SyncTree(GetGameObject()); }

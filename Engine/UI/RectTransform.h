@@ -111,6 +111,9 @@ private:
     // Brings the cached layout up to date: computes it again when an input changed.
     void Refresh() const;
     void Recompute() const;
+    // Sync without Refresh, and along the parent rectangles.
+    void Place() const;
+    void PlaceChain() const;
     bool InScreenSpace() const;
     // Brings the cached world corners up to date (the layout in step) and returns how many times
     // they were computed.

@@ -44,8 +44,15 @@ void UiSystem::SyncLayouts() {
 // ---------------------------------------------------------------- hit testing
 
 std::vector<Canvas*> UiSystem::RootCanvases() const {
-    std::vector<Canvas*> worldSpace;
-    std::vector<Canvas*> screenSpace;
+    std::vector<Canvas*> canvases;
+    RootCanvases(canvases);
+    return canvases;
+}
+
+void UiSystem::RootCanvases(std::vector<Canvas*>& canvases) const {
+    std::vector<Canvas*>& worldSpace = canvases;
+    worldSpace.clear();
+    screenSpace.clear();
     for (Canvas* canvas : World::Current().FindObjectsOfType<Canvas>()) {
         if (!canvas->Enabled() || !canvas->IsRootCanvas()) continue;
         (canvas->IsScreenSpace() ? screenSpace : worldSpace).push_back(canvas);
@@ -57,12 +64,11 @@ std::vector<Canvas*> UiSystem::RootCanvases() const {
     std::stable_sort(screenSpace.begin(), screenSpace.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
     worldSpace.insert(worldSpace.end(), screenSpace.begin(), screenSpace.end());
-    return worldSpace;
 }
 
 Graphic* UiSystem::GraphicAt(Vector2 screenPoint) {
-    const std::vector<Canvas*> canvases = RootCanvases();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    RootCanvases(hitCanvases);
+    for (auto it = hitCanvases.rbegin(); it != hitCanvases.rend(); ++it) {
         // The last hit in draw order is the front-most.
         Graphic* hit = nullptr;
         (*it)->ForEachGraphic([&](Graphic& graphic, const GraphicContext& context) {

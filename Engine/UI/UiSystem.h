@@ -67,6 +67,8 @@ public:
     // The enabled root canvases on active objects, back to front: world-space ones by sorting
     // layer and order, then screen-space ones by sorting order (ties: hierarchy order).
     std::vector<Canvas*> RootCanvases() const;
+    // The same into a list of the caller's, whose buffer is reused.
+    void RootCanvases(std::vector<Canvas*>& canvases) const;
 
     // Pixels the pointer must move from the press before a drag begins.
     float DragThreshold() const { return dragThreshold; }
@@ -117,6 +119,9 @@ private:
 
     HandleList<RectTransform> rects;
     std::shared_ptr<UiLayoutClock> clock = std::make_shared<UiLayoutClock>();
+    // Buffers kept from call to call, so that the hover test every frame allocates no list.
+    mutable std::vector<Canvas*> screenSpace;
+    std::vector<Canvas*> hitCanvases;
     Press press;
     float dragThreshold = DefaultDragThreshold;
     Subscription raycasterSubscription;
