@@ -2,7 +2,8 @@
 // tall column (8 colliders across) and as a wide row (8 high): a broad phase that prunes on one
 // axis only grows quadratically in one of them. Every tenth collider is a trigger; neighbours
 // overlap a little so that the pass has pairs to keep. Also the pass over a scene without a
-// single trigger, which should cost almost nothing.
+// single trigger, which should cost almost nothing. "perCollider" is the time of a pass divided by
+// its colliders.
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Physics/Collider2D.h"
@@ -42,6 +43,9 @@ void RunPass(benchmark::State& state, bool tall, bool withTriggers) {
     physics.DeliverCallbacks();
     for (auto _ : state) physics.UpdateTriggers();
     state.counters["pairs"] = static_cast<double>(physics.TriggerPairCount());
+    // A linear pass costs the same per collider at every size.
+    state.counters["perCollider"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_TriggerPassTall(benchmark::State& state) { RunPass(state, true, true); }
