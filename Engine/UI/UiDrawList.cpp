@@ -59,7 +59,7 @@ UiDrawItem MakeItem(Graphic& graphic, const GraphicContext& context) {
 }  // namespace
 
 void CollectUiDrawList(std::vector<UiCanvasDraw>& canvases) {
-    const auto& roots = UiSystem::Current().RootCanvases();
+    const std::vector<Canvas*>& roots = UiSystem::Current().ListRootCanvases();
     canvases.resize(roots.size());
     for (size_t i = 0; i < roots.size(); ++i) {
         const Canvas* canvas = roots[i];

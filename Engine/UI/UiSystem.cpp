@@ -45,30 +45,54 @@ void UiSystem::SyncLayouts() {
 
 std::vector<Canvas*> UiSystem::RootCanvases() const {
     std::vector<Canvas*> canvases;
-    RootCanvases(canvases);
+    std::vector<Canvas*> screenSpace;
+    RootCanvases(canvases, screenSpace);
     return canvases;
 }
 
-void UiSystem::RootCanvases(std::vector<Canvas*>& canvases) const {
+const std::vector<Canvas*>& UiSystem::ListRootCanvases() {
+    RootCanvases(listedCanvases, listedScreenSpace);
+    return listedCanvases;
+}
+
+namespace {
+
+// A stable insertion sort: the lists are a handful of canvases, and it needs no buffer.
+template <typename Before>
+void SortStable(std::vector<Canvas*>& canvases, Before before) {
+    for (size_t i = 1; i < canvases.size(); ++i) {
+        Canvas* moving = canvases[i];
+        size_t at = i;
+        for (; at > 0 && before(moving, canvases[at - 1]); --at) canvases[at] = canvases[at - 1];
+        canvases[at] = moving;
+    }
+}
+
+}  // namespace
+
+void UiSystem::RootCanvases(std::vector<Canvas*>& canvases, std::vector<Canvas*>& screenSpace) const {
     std::vector<Canvas*>& worldSpace = canvases;
     worldSpace.clear();
     screenSpace.clear();
-    for (Canvas* canvas : World::Current().FindObjectsOfType<Canvas>()) {
-        if (!canvas->Enabled() || !canvas->IsRootCanvas()) continue;
-        (canvas->IsScreenSpace() ? screenSpace : worldSpace).push_back(canvas);
-    }
-    std::stable_sort(worldSpace.begin(), worldSpace.end(), [](const Canvas* a, const Canvas* b) {
+    World::Current().ForEachObject(
+        [&worldSpace, &screenSpace](GameObject& object) {
+            // An object holds one canvas (it has one rectangle).
+            Canvas* canvas = object.GetComponent<Canvas>();
+            if (!canvas || !canvas->Enabled() || !canvas->IsRootCanvas()) return;
+            (canvas->IsScreenSpace() ? screenSpace : worldSpace).push_back(canvas);
+        },
+        false);
+    SortStable(worldSpace, [](const Canvas* a, const Canvas* b) {
         if (a->SortingLayerValue() != b->SortingLayerValue()) return a->SortingLayerValue() < b->SortingLayerValue();
         return a->SortingOrder() < b->SortingOrder();
     });
-    std::stable_sort(screenSpace.begin(), screenSpace.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    SortStable(screenSpace, [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
     worldSpace.insert(worldSpace.end(), screenSpace.begin(), screenSpace.end());
 }
 
 Graphic* UiSystem::GraphicAt(Vector2 screenPoint) {
-    RootCanvases(hitCanvases);
-    for (auto it = hitCanvases.rbegin(); it != hitCanvases.rend(); ++it) {
+    const std::vector<Canvas*>& canvases = ListRootCanvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         // The last hit in draw order is the front-most.
         Graphic* hit = nullptr;
         (*it)->ForEachGraphic([&](Graphic& graphic, const GraphicContext& context) {

@@ -67,8 +67,9 @@ public:
     // The enabled root canvases on active objects, back to front: world-space ones by sorting
     // layer and order, then screen-space ones by sorting order (ties: hierarchy order).
     std::vector<Canvas*> RootCanvases() const;
-    // The same into a list of the caller's, whose buffer is reused.
-    void RootCanvases(std::vector<Canvas*>& canvases) const;
+    // The same into a list the UI keeps, valid until the next call: the hover test and the draw
+    // list run every frame and allocate no list.
+    const std::vector<Canvas*>& ListRootCanvases();
 
     // Pixels the pointer must move from the press before a drag begins.
     float DragThreshold() const { return dragThreshold; }
@@ -119,9 +120,9 @@ private:
 
     HandleList<RectTransform> rects;
     std::shared_ptr<UiLayoutClock> clock = std::make_shared<UiLayoutClock>();
-    // Buffers kept from call to call, so that the hover test every frame allocates no list.
-    mutable std::vector<Canvas*> screenSpace;
-    std::vector<Canvas*> hitCanvases;
+    void RootCanvases(std::vector<Canvas*>& canvases, std::vector<Canvas*>& screenSpace) const;
+    std::vector<Canvas*> listedCanvases;
+    std::vector<Canvas*> listedScreenSpace;
     Press press;
     float dragThreshold = DefaultDragThreshold;
     Subscription raycasterSubscription;
