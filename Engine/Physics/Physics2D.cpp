@@ -56,17 +56,23 @@ Physics2D& Physics2D::Current() { return World::Current().System<Physics2D>(); }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point) {
     std::vector<Collider2D*> hits;
-    for (Collider2D* collider : Current().LiveColliders()) {
-        if (collider->GetGameObject().Layer() == Layers::IgnoreRaycast) continue;
-        if (collider->OverlapPoint(point)) hits.push_back(collider);
-    }
-    SortFrontToBack(hits);
+    Current().CollectHits(point, hits);
     return hits;
 }
 
+// The pointer asks every frame it rests over the world: the hits go into a kept buffer.
 Collider2D* Physics2D::OverlapPoint(Vector2 point) {
-    const auto hits = OverlapPointAll(point);
-    return hits.empty() ? nullptr : hits.front();
+    Physics2D& physics = Current();
+    physics.CollectHits(point, physics.pointHits);
+    return physics.pointHits.empty() ? nullptr : physics.pointHits.front();
+}
+
+void Physics2D::CollectHits(Vector2 point, std::vector<Collider2D*>& hits) {
+    hits.clear();
+    ForEachLive(colliders, [&](Collider2D& collider) {
+        if (collider.GetGameObject().Layer() != Layers::IgnoreRaycast && collider.OverlapPoint(point)) hits.push_back(&collider);
+    });
+    SortFrontToBack(hits);
 }
 
 Vector2 Physics2D::Gravity() { return Current().gravity; }

@@ -78,6 +78,8 @@ private:
     };
     static const char* HookName(CallbackKind kind);
     void QueueBothSides(CallbackKind kind, Collider2D& a, Collider2D& b);
+    // The live colliders holding the point, front-most first.
+    void CollectHits(Vector2 point, std::vector<Collider2D*>& hits);
     // Records the pair when the two overlap (the trigger side hears first).
     void TestTriggerPair(TriggerEntry& trigger, TriggerEntry& other);
     void MarkOverlap(Collider2D& trigger, Collider2D& other);
@@ -95,6 +97,7 @@ private:
     bool hadTriggers = false;
     TriggerGrid triggerGrid;
     std::vector<Collider2D*> liveColliders;
+    std::vector<Collider2D*> pointHits;
     std::vector<Rigidbody2D*> liveBodies;
     std::vector<AreaEffector2D*> liveEffectors;
     std::vector<BodySimulation::Contact> contacts;
