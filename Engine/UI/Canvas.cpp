@@ -9,6 +9,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UiParts.h"
 #include "Engine/UI/UiSystem.h"
 
 #include <algorithm>
@@ -21,24 +22,26 @@ namespace {
 void VisitGraphics(GameObject& object, GraphicContext context, std::vector<RectTransform*>& masks,
                    const std::function<void(Graphic&, const GraphicContext&)>& visit) {
     if (!object.ActiveInHierarchy()) return;
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->Enabled()) continue;
-        context.alpha *= group->Alpha();
-        context.blocksRaycasts = context.blocksRaycasts && group->BlocksRaycasts();
-    }
+    ForEachUiPart<CanvasGroup>(object, [&context](const CanvasGroup& group) {
+        if (!group.Enabled()) return;
+        context.alpha *= group.Alpha();
+        context.blocksRaycasts = context.blocksRaycasts && group.BlocksRaycasts();
+    });
+    // The first enabled mask of the object clips.
+    bool maskSeen = false;
     bool masked = false;
-    for (const RectMask* mask : object.GetComponents<RectMask>()) {
-        if (!mask->Enabled()) continue;
+    ForEachUiPart<RectMask>(object, [&](const RectMask& mask) {
+        if (maskSeen || !mask.Enabled()) return;
+        maskSeen = true;
         if (auto* rect = object.GetComponent<RectTransform>()) {
             masks.push_back(rect);
             masked = true;
         }
-        break;
-    }
+    });
     context.masks = &masks;
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->Enabled()) visit(*graphic, context);
-    }
+    ForEachUiPart<Graphic>(object, [&](Graphic& graphic) {
+        if (graphic.Enabled()) visit(graphic, context);
+    });
     const Transform& transform = object.GetTransform();
     for (size_t i = 0; i < transform.ChildCount(); ++i) VisitGraphics(transform.GetChild(i).GetGameObject(), context, masks, visit);
     if (masked) masks.pop_back();

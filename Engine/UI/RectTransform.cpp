@@ -5,6 +5,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/UiParts.h"
 #include "Engine/UI/UiSystem.h"
 
 #include <algorithm>
@@ -33,6 +34,10 @@ void SyncTree(const GameObject& object) {
 }
 
 }  // namespace
+
+RectTransform::RectTransform() = default;
+
+RectTransform::~RectTransform() = default;
 
 RectTransform& RectTransform::Require(GameObject& object) {
     if (auto* rect = object.GetComponent<RectTransform>()) return *rect;
@@ -230,6 +235,12 @@ Vector2 RectTransform::AnchorOffset(const RectTransform& parent) const {
 bool RectTransform::InScreenSpace() const {
     Refresh();
     return cache.screenSpace;
+}
+
+const UiParts& RectTransform::Parts() const {
+    if (!parts) parts = std::make_unique<UiParts>();
+    parts->Refresh(GetGameObject());
+    return *parts;
 }
 
 // ---------------------------------------------------------------- the cached layout

@@ -15,6 +15,7 @@ namespace Engine {
 class Canvas;
 class TypeRegistry;
 struct UiLayoutClock;
+struct UiParts;
 
 // The rectangle of a UI element, laid out in its parent's rectangle. The anchors are fractions
 // of the parent rectangle; the element's size is the anchors' span of the parent plus
@@ -38,6 +39,9 @@ struct UiLayoutClock;
 // Scene-file fields: "anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta".
 class RectTransform : public Component {
 public:
+    RectTransform();
+    ~RectTransform() override;
+
     // The RectTransform of the object, added when missing (UI elements need one).
     static RectTransform& Require(GameObject& object);
 
@@ -87,6 +91,9 @@ public:
     void SyncChain() const;
     // This element and every descendant.
     void SyncSubtree() const;
+
+    // The UI components of the object (see UiParts.h).
+    const UiParts& Parts() const;
 
     // How many times the cached layout was computed (tests tell a still UI by it).
     uint64_t LayoutVersion() const { return version; }
@@ -165,6 +172,7 @@ private:
     };
     mutable Placement placement;
     mutable uint64_t worldVersion = 0;
+    mutable std::unique_ptr<UiParts> parts;
     mutable std::shared_ptr<const UiLayoutClock> clock;
 };
 

@@ -5,6 +5,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UiParts.h"
 
 #include <variant>
 
@@ -33,9 +34,11 @@ Color Selectable::TintFor(const Graphic& graphic) const {
 
 Color Selectable::TintOf(const Graphic& graphic) {
     for (const GameObject* object = &graphic.GetGameObject(); object; object = object->Parent()) {
-        for (const Selectable* selectable : object->GetComponents<Selectable>()) {
-            if (selectable->Enabled() && selectable->TargetGraphic() == &graphic) return selectable->TintFor(graphic);
-        }
+        const Selectable* tinting = nullptr;
+        ForEachUiPart<Selectable>(*object, [&](const Selectable& selectable) {
+            if (!tinting && selectable.Enabled() && selectable.TargetGraphic() == &graphic) tinting = &selectable;
+        });
+        if (tinting) return tinting->TintFor(graphic);
     }
     return Color::White();
 }
