@@ -3,8 +3,10 @@
 // while it was hidden), and a still UI computes none.
 
 #include "Engine/Core/Rect.h"
+#include "Engine/Core/World.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/UiDrawList.h"
 #include "tests/Engine/UI/UiTestSupport.h"
 
@@ -128,6 +130,29 @@ TEST_F(LayoutCacheTest, AStillUiComputesNoLayoutAndAChangeOnlyItsSubtree) {
     EXPECT_EQ(changed[1], still[1]);
     EXPECT_GT(changed[2], still[2]);
     EXPECT_GT(changed[3], still[3]);
+}
+
+// Each object's UI components are kept between draws: one added or destroyed since shows at once.
+TEST_F(LayoutCacheTest, TheDrawListSeesComponentsAddedOrDestroyedSinceTheLastDraw) {
+    std::vector<Engine::UiCanvasDraw> drawn;
+    const auto alphas = [&] {
+        Engine::CollectUiDrawList(drawn);
+        std::vector<float> seen;
+        for (const Engine::UiDrawItem& item : drawn.at(0).items) seen.push_back(item.color.a);
+        return seen;
+    };
+    EXPECT_EQ(alphas(), (std::vector<float>{1, 1}));
+
+    auto& backdrop = panel.GetGameObject().AddComponent<Engine::Image>();
+    EXPECT_EQ(alphas(), (std::vector<float>{1, 1, 1}));
+    auto& group = frame.GetGameObject().AddComponent<Engine::CanvasGroup>();
+    group.SetAlpha(0.5f);
+    EXPECT_EQ(alphas(), (std::vector<float>{1, 0.5f, 0.5f}));
+
+    Engine::Destroy(backdrop);
+    Engine::Destroy(group);
+    world.Step();
+    EXPECT_EQ(alphas(), (std::vector<float>{1, 1}));
 }
 
 }  // namespace
