@@ -34,7 +34,8 @@ struct UiParts;
 //
 // The size, pivot and anchor offset are cached: they are computed again only when something they
 // come from changed (this element's anchors, pivot or size, its parent's rectangle, its place in
-// the hierarchy, the screen or a canvas), so a still UI costs a few comparisons per element.
+// the hierarchy, the screen or a canvas), and so are the world corners (while the Transforms
+// above are unchanged): a still UI costs a few comparisons per element.
 //
 // Scene-file fields: "anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta".
 class RectTransform : public Component {

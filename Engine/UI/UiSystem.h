@@ -117,10 +117,10 @@ private:
     void FollowPointer(Vector2 position);
     void EndPress();
     UiPointerEvent EventAt(Vector2 position, Vector2 delta = {}) const;
+    void RootCanvases(std::vector<Canvas*>& canvases, std::vector<Canvas*>& screenSpace) const;
 
     HandleList<RectTransform> rects;
     std::shared_ptr<UiLayoutClock> clock = std::make_shared<UiLayoutClock>();
-    void RootCanvases(std::vector<Canvas*>& canvases, std::vector<Canvas*>& screenSpace) const;
     std::vector<Canvas*> listedCanvases;
     std::vector<Canvas*> listedScreenSpace;
     Press press;
