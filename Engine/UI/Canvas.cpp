@@ -22,7 +22,8 @@ namespace {
 void VisitGraphics(GameObject& object, GraphicContext context, std::vector<RectTransform*>& masks,
                    const std::function<void(Graphic&, const GraphicContext&)>& visit) {
     if (!object.ActiveInHierarchy()) return;
-    ForEachUiPart<CanvasGroup>(object, [&context](const CanvasGroup& group) {
+    const UiParts* parts = UiPartsOf(object);
+    ForEachUiPart<CanvasGroup>(object, parts, [&context](const CanvasGroup& group) {
         if (!group.Enabled()) return;
         context.alpha *= group.Alpha();
         context.blocksRaycasts = context.blocksRaycasts && group.BlocksRaycasts();
@@ -30,7 +31,7 @@ void VisitGraphics(GameObject& object, GraphicContext context, std::vector<RectT
     // The first enabled mask of the object clips.
     bool maskSeen = false;
     bool masked = false;
-    ForEachUiPart<RectMask>(object, [&](const RectMask& mask) {
+    ForEachUiPart<RectMask>(object, parts, [&](const RectMask& mask) {
         if (maskSeen || !mask.Enabled()) return;
         maskSeen = true;
         if (auto* rect = object.GetComponent<RectTransform>()) {
@@ -39,7 +40,7 @@ void VisitGraphics(GameObject& object, GraphicContext context, std::vector<RectT
         }
     });
     context.masks = &masks;
-    ForEachUiPart<Graphic>(object, [&](Graphic& graphic) {
+    ForEachUiPart<Graphic>(object, parts, [&](Graphic& graphic) {
         if (graphic.Enabled()) visit(graphic, context);
     });
     const Transform& transform = object.GetTransform();

@@ -35,7 +35,7 @@ Color Selectable::TintFor(const Graphic& graphic) const {
 Color Selectable::TintOf(const Graphic& graphic) {
     for (const GameObject* object = &graphic.GetGameObject(); object; object = object->Parent()) {
         const Selectable* tinting = nullptr;
-        ForEachUiPart<Selectable>(*object, [&](const Selectable& selectable) {
+        ForEachUiPart<Selectable>(*object, UiPartsOf(*object), [&](const Selectable& selectable) {
             if (!tinting && selectable.Enabled() && selectable.TargetGraphic() == &graphic) tinting = &selectable;
         });
         if (tinting) return tinting->TintFor(graphic);

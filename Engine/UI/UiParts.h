@@ -36,12 +36,18 @@ struct UiParts {
     }
 };
 
+// The parts of a UI object (one with a RectTransform), or nullptr.
+inline const UiParts* UiPartsOf(const GameObject& object) {
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    return rect ? &rect->Parts() : nullptr;
+}
+
 // Calls visit(T&) for each component of type T on the object, in component order (T is one of
-// the kinds UiParts keeps).
+// the kinds UiParts keeps), reading `parts` when the object has them (see UiPartsOf).
 template <typename T, typename Visit>
-void ForEachUiPart(const GameObject& object, Visit&& visit) {
-    if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
-        for (const Handle<T>& part : rect->Parts().Of<T>()) {
+void ForEachUiPart(const GameObject& object, const UiParts* parts, Visit&& visit) {
+    if (parts) {
+        for (const Handle<T>& part : parts->Of<T>()) {
             if (T* live = part.Get()) visit(*live);
         }
         return;
