@@ -497,5 +497,58 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughEachPartOfTheDeser
     std::cout << "[ screens  ] " << screens.string() << "\n";
 }
 
+// With the three earlier stories solved and a Temple save past the path board, real mouse clicks
+// lead from the hub into the courtyard, out to the gate and back through it, then to the bell
+// tower and the altar.
+TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughTheTempleGateToFourRooms) {
+    std::ofstream(saveFolder / "chapter_progress.json")
+        << R"({"reachedChapters": [{"name": "Chapter7", "solvedStories": [{"name": "HomeStory"}]},)"
+        << R"( {"name": "Chapter8", "solvedStories": [{"name": "CatacombsStory"}]},)"
+        << R"( {"name": "Chapter9", "solvedStories": [{"name": "DesertStory"}]}]})";
+    SeedProgress("Chapter10", "TempleStory", {"SOLVED_PATH_BOARD"});
+    // A scene's fade may still hold the input for a moment after its screen is saved.
+    const auto clickAt = [&](const std::string& window, std::pair<int, int> point) {
+        std::this_thread::sleep_for(1000ms);
+        Click(window, point.first, point.second);
+    };
+    const auto left = std::pair{180, Height / 2};  // beside the inventory bar
+    const auto right = std::pair{Width - 50, Height / 2};
+    const auto bottom = std::pair{Width / 2, Height - 55};
+
+    GameProcess game(GameArguments(), saveFolder / "game.log");
+    std::string window;
+    ASSERT_NO_FATAL_FAILURE(FindWindow(game, window));
+    const unsigned long windowId = std::stoul(window);
+    XScreenReader reader;
+    ASSERT_TRUE(reader.Ready());
+
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "temple-1-splash"));
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "temple-2-book"));
+    Click(window, Width / 2, Height / 2);  // the book's cover
+    // The wall rests on the Desert, the last chapter solved; the Temple hangs to its right.
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "temple-3-hub"));
+    Click(window, Width * 80 / 100, Height / 2);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "temple-4-close-up"));
+    Click(window, Width * 30 / 100, Height * 72 / 100);  // "Play": the story resumes in the courtyard
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "temple-5-courtyard"));
+
+    clickAt(window, bottom);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "temple-6-gate"));
+    clickAt(window, At(0, 0.5f));  // the open gate
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "temple-7-courtyard-again"));
+    clickAt(window, left);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "temple-8-bell-tower"));
+    clickAt(window, right);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "temple-9-courtyard-once-more"));
+    clickAt(window, right);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "temple-10-altar"));
+
+    EXPECT_EQ(game.Stop(), 0) << game.Output();
+    const std::string output = game.Output();
+    EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
+    EXPECT_EQ(output.find("[warning]"), std::string::npos) << output;
+    std::cout << "[ screens  ] " << screens.string() << "\n";
+}
+
 }  // namespace
 }  // namespace WindowTests
