@@ -2,6 +2,7 @@
 
 #include "Chapters/Chapter10/Stories/TempleStory/Bags/BagBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Bags/BagsControllerBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Banners/BannerSymbolBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Bellows/TempleFireBellow.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Bellows/TempleLightTheFire.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Bells/TempleBell.h"
@@ -32,6 +33,8 @@
 #include "Chapters/Chapter10/Stories/TempleStory/Lianas/TempleLiana.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Lianas/TempleLianaRoot.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathCircleBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Pedestals/PedestalItemBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Pedestals/PedestalItemsControllerBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathPuzzleControllerBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathRotateButtonBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/TempleRotationalGraphDoor.h"
@@ -99,6 +102,9 @@ void RegisterTempleStoryTypes() {
     TempleGemBrick::RegisterType(registry);
     TempleGemBrickRoot::RegisterType(registry);
     TempleGemLevels::RegisterType(registry);
+    PedestalItemBehaviour::RegisterType(registry);
+    PedestalItemsControllerBehaviour::RegisterType(registry);
+    BannerSymbolBehaviour::RegisterType(registry);
 }
 
 }  // namespace Game
