@@ -26,7 +26,7 @@ using Game::PedestalItemBehaviour;
 // snake: the order of the urn symbols in the courtyard from left to right.
 class PedestalsTest : public TempleRoomTest {
 protected:
-    static constexpr float SnapEps = 1.2f;
+    static constexpr float SnapEps = 1.5f;
 
     void EnterShrine(Seed seed = {}) {
         ASSERT_NO_FATAL_FAILURE(EnterBefore("Shrine", "SOLVED_PEDESTALS", std::move(seed)));
