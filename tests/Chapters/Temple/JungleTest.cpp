@@ -148,6 +148,18 @@ TEST_F(JungleTest, TheShakenBranchDropsTheShellForGood) {
     EXPECT_EQ(WarningsAndErrors(), 0u);
 }
 
+// The branch's flag is stored as the shake starts: leaving mid-shake still finds the shell there.
+TEST_F(JungleTest, LeavingDuringTheShakeKeepsTheShellDropped) {
+    Enter("Jungle", {{"SOLVED_PATH_BOARD"}, {{"TempleBat3", "DONE"}}, {}});
+    Tap("BatBranch");
+    Step(3);
+    EXPECT_TRUE(Branch().IsAnimating());
+    Enter("Jungle");
+    EXPECT_TRUE(Idle());
+    EXPECT_TRUE(Shown("ShellPickup/ShellPickup/Shell"));
+    EXPECT_FALSE(Branch().IsAlive());
+}
+
 // The duck is snared until the trap is sprung; then two quick taps start its one animation, whose
 // end drops the emerald half to pick up.
 TEST_F(JungleTest, TheFreedDuckDropsTheEmeraldHalfOnce) {
