@@ -30,8 +30,14 @@
 #include "Chapters/Chapter10/Stories/TempleStory/Hexagons/TempleSnakeHexagon.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Hexagons/TempleSnakeHexagonRoot.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Hexagons/TempleSnakeSolved.h"
+#include "Chapters/Chapter10/Stories/TempleStory/ItemUses/TempleItemUse.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Lianas/TempleLiana.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Lianas/TempleLianaRoot.h"
+#include "Chapters/Chapter10/Stories/TempleStory/OneShots/CutTreeStageReachBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/OneShots/DuckSolvableBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/OneShots/SparklesParticlesBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/OneShots/TempleBatBranch.h"
+#include "Chapters/Chapter10/Stories/TempleStory/OneShots/TempleRingIsMeltingSolvable.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathCircleBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Pedestals/PedestalItemBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Pedestals/PedestalItemsControllerBehaviour.h"
@@ -105,6 +111,15 @@ void RegisterTempleStoryTypes() {
     PedestalItemBehaviour::RegisterType(registry);
     PedestalItemsControllerBehaviour::RegisterType(registry);
     BannerSymbolBehaviour::RegisterType(registry);
+    TempleBellCage::RegisterType(registry);
+    TempleCutTree::RegisterType(registry);
+    TempleMatchBoxPlaced::RegisterType(registry);
+    TempleSawmillBlade::RegisterType(registry);
+    TempleBatBranch::RegisterType(registry);
+    DuckSolvableBehaviour::RegisterType(registry);
+    TempleRingIsMeltingSolvable::RegisterType(registry);
+    CutTreeStageReachBehaviour::RegisterType(registry);
+    SparklesParticlesBehaviour::RegisterType(registry);
 }
 
 }  // namespace Game
