@@ -31,6 +31,7 @@
 #include "Chapters/Chapter10/Stories/TempleStory/Hexagons/TempleSnakeSolved.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Lianas/TempleLiana.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Lianas/TempleLianaRoot.h"
+#include "Chapters/Chapter10/Stories/TempleStory/OneShots/TempleOneShots.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathCircleBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathPuzzleControllerBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathRotateButtonBehaviour.h"
@@ -99,6 +100,9 @@ void RegisterTempleStoryTypes() {
     TempleGemBrick::RegisterType(registry);
     TempleGemBrickRoot::RegisterType(registry);
     TempleGemLevels::RegisterType(registry);
+    TempleRopeEnv::RegisterType(registry);
+    TempleSnake::RegisterType(registry);
+    TempleBat::RegisterType(registry);
 }
 
 }  // namespace Game
