@@ -8,6 +8,7 @@
 #include "Chapters/Chapter10/Stories/TempleStory/Bells/TempleBellRoot.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Boar/TempleBoarSolved.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Boar/TempleBoarTooth.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Cabin/TempleCabinDrawer.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Cipher/TempleCipherRoot.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Cipher/TempleCipherSymbol.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Cipher/TempleCipherSymbols.h"
@@ -32,6 +33,7 @@
 #include "Chapters/Chapter10/Stories/TempleStory/Lianas/TempleLiana.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Lianas/TempleLianaRoot.h"
 #include "Chapters/Chapter10/Stories/TempleStory/OneShots/TempleOneShots.h"
+#include "Chapters/Chapter10/Stories/TempleStory/OneShots/TempleSoundHolders.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathCircleBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathPuzzleControllerBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathRotateButtonBehaviour.h"
@@ -103,6 +105,11 @@ void RegisterTempleStoryTypes() {
     TempleRopeEnv::RegisterType(registry);
     TempleSnake::RegisterType(registry);
     TempleBat::RegisterType(registry);
+    TempleCabinTable::RegisterType(registry);
+    TempleFallSackSound::RegisterType(registry);
+    TempleClosedDrawer::RegisterType(registry);
+    TempleOpenedDrawer::RegisterType(registry);
+    TempleCabinDrawer::RegisterType(registry);
 }
 
 }  // namespace Game
