@@ -5,6 +5,7 @@
 #include "Chapters/Chapter10/Stories/TempleStory/Bellows/TempleFireBellow.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Bellows/TempleLightTheFire.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Bells/TempleBell.h"
+#include "Chapters/Chapter10/Stories/TempleStory/BirdHouse/TempleBird.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Bells/TempleBellRoot.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Boar/TempleBoarSolved.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Boar/TempleBoarTooth.h"
@@ -105,6 +106,8 @@ void RegisterTempleStoryTypes() {
     TempleRopeEnv::RegisterType(registry);
     TempleSnake::RegisterType(registry);
     TempleBat::RegisterType(registry);
+    TempleBirdLand::RegisterType(registry);
+    TempleBirdSolved::RegisterType(registry);
     TempleCabinTable::RegisterType(registry);
     TempleFallSackSound::RegisterType(registry);
     TempleClosedDrawer::RegisterType(registry);
