@@ -1,5 +1,7 @@
 #include "Chapters/Chapter10/Stories/TempleStory/TempleStoryTypes.h"
 
+#include "Chapters/Chapter10/Stories/TempleStory/Altar/ItemCombinerBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Altar/LightningBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Bags/BagBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Bags/BagsControllerBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Bellows/TempleFireBellow.h"
@@ -113,6 +115,8 @@ void RegisterTempleStoryTypes() {
     TempleClosedDrawer::RegisterType(registry);
     TempleOpenedDrawer::RegisterType(registry);
     TempleCabinDrawer::RegisterType(registry);
+    ItemCombinerBehaviour::RegisterType(registry);
+    LightningBehaviour::RegisterType(registry);
 }
 
 }  // namespace Game
