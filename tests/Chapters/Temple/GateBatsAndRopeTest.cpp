@@ -35,9 +35,8 @@ TEST_P(GateBatRowTest, EachBatFliesOnceAlongTheChainOfFlags) {
     Enter("Gate", {{}, stored, {}});
     EXPECT_EQ(Flights(), GetParam().flights);
     for (int n = 1; n <= 3; ++n) EXPECT_EQ(Stored("TempleBat" + std::to_string(n)), "DONE") << n;
-    // The flights hold the player's input until their clips end.
-    EXPECT_EQ(Animating(), GetParam().flights != "---");
-    ASSERT_TRUE(StepUntil([&] { return !Animating(); }, 3));
+    // The flights end, closing their transactions, within the entry fade.
+    EXPECT_FALSE(Animating());
     for (int n = 1; n <= 3; ++n) EXPECT_TRUE(Bat(n).IsInState("Gone")) << n;
     EXPECT_EQ(WarningsAndErrors(), 0u);
 }
@@ -52,21 +51,20 @@ INSTANTIATE_TEST_SUITE_P(Flags, GateBatRowTest,
 // the last bat's flag.
 TEST_F(GateTest, AfterTheFirstVisitTheBatsStayAway) {
     Enter("Gate");
-    ASSERT_TRUE(StepUntil([&] { return !Animating(); }, 3));
     EXPECT_EQ(Stored("TempleBat3"), "DONE");
     Enter("Gate");
     EXPECT_EQ(Flights(), "---");
     EXPECT_FALSE(Animating());
 }
 
-// The rope falls once, under a transaction, bringing the dagger down to where it is picked up; the
-// picked-up view keeps the rope on the ground.
+// The rope falls once, within the entry fade, bringing the dagger down to where it is picked up;
+// the picked-up view keeps the rope on the ground.
 TEST_F(GateTest, TheRopeFallsOnceAndTheDaggerIsPickedUp) {
     Enter("Gate");
     auto& rope = Get<Engine::Animator>(Rope);
     EXPECT_TRUE(rope.WasTriggerSet("FallDown"));
     EXPECT_EQ(Stored(RopeKey), "DONE");
-    ASSERT_TRUE(StepUntil([&] { return !Animating(); }, 3));
+    EXPECT_FALSE(Animating());
     EXPECT_TRUE(rope.IsInState("Down"));
     EXPECT_NEAR(PositionOf(std::string(Rope) + "/Dagger").y, -2.0f, 0.01f);
 
