@@ -65,7 +65,7 @@ int ItemCombinerBehaviour::GetIndex() const {
 
 void ItemCombinerBehaviour::AddItem(int index) {
     const auto at = static_cast<size_t>(index);
-    if (index < 0 || at >= items.size()) return;
+    if (index < 0 || at >= items.size() || !playerProgressService || !inventory) return;
     playerProgressService->ReachCheckpoint(checkpoints[at]);
     if (const auto* owned = inventory->FindOwned(items[at]->Name)) inventory->RemoveItem(owned->ItemDefinition);
 }

@@ -38,8 +38,6 @@ public:
     Engine::Handle<SoundManager> itemSetDownSound;
     Engine::Handle<SoundManager> creationSound;
 
-    bool AnimationStarted() const { return animationStarted; }
-
     // Binds the lists over their common length; an entry whose item or checkpoint the story lacks
     // is left out with a warning.
     void InitializeData();

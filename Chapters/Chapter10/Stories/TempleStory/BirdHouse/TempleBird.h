@@ -26,8 +26,6 @@ public:
     std::string checkpointName;
     Engine::Handle<SoundManager> landSound;
 
-    bool IsAnimating() const { return animTransaction.IsOpen(); }
-
     // Animation events.
     void FinishAnimation();
     void PlaySound();
