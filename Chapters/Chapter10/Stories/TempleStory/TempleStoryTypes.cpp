@@ -1,14 +1,18 @@
 #include "Chapters/Chapter10/Stories/TempleStory/TempleStoryTypes.h"
 
+#include "Chapters/Chapter10/Stories/TempleStory/Altar/ItemCombinerBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Altar/LightningBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Bags/BagBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Bags/BagsControllerBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Banners/BannerSymbolBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Bellows/TempleFireBellow.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Bellows/TempleLightTheFire.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Bells/TempleBell.h"
+#include "Chapters/Chapter10/Stories/TempleStory/BirdHouse/TempleBird.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Bells/TempleBellRoot.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Boar/TempleBoarSolved.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Boar/TempleBoarTooth.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Cabin/TempleCabinDrawer.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Cipher/TempleCipherRoot.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Cipher/TempleCipherSymbol.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Cipher/TempleCipherSymbols.h"
@@ -38,6 +42,8 @@
 #include "Chapters/Chapter10/Stories/TempleStory/OneShots/SparklesParticlesBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/OneShots/TempleBatBranch.h"
 #include "Chapters/Chapter10/Stories/TempleStory/OneShots/TempleRingIsMeltingSolvable.h"
+#include "Chapters/Chapter10/Stories/TempleStory/OneShots/TempleOneShots.h"
+#include "Chapters/Chapter10/Stories/TempleStory/OneShots/TempleSoundHolders.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathCircleBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Pedestals/PedestalItemBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Pedestals/PedestalItemsControllerBehaviour.h"
@@ -120,6 +126,18 @@ void RegisterTempleStoryTypes() {
     TempleRingIsMeltingSolvable::RegisterType(registry);
     CutTreeStageReachBehaviour::RegisterType(registry);
     SparklesParticlesBehaviour::RegisterType(registry);
+    TempleRopeEnv::RegisterType(registry);
+    TempleSnake::RegisterType(registry);
+    TempleBat::RegisterType(registry);
+    TempleBirdLand::RegisterType(registry);
+    TempleBirdSolved::RegisterType(registry);
+    TempleCabinTable::RegisterType(registry);
+    TempleFallSackSound::RegisterType(registry);
+    TempleClosedDrawer::RegisterType(registry);
+    TempleOpenedDrawer::RegisterType(registry);
+    TempleCabinDrawer::RegisterType(registry);
+    ItemCombinerBehaviour::RegisterType(registry);
+    LightningBehaviour::RegisterType(registry);
 }
 
 }  // namespace Game
