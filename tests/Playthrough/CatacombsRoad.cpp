@@ -201,20 +201,6 @@ void CatacombsRoad::Use(const std::string& item, const std::string& path, const 
     ASSERT_NO_FATAL_FAILURE(TapUntil(path, checkpoint));
 }
 
-void CatacombsRoad::SelectItem(const std::string& item) {
-    Engine::GameObject* content = Find("Hud/InventoryBar/Content");
-    ASSERT_NE(content, nullptr);
-    const auto& slots = content->GetTransform();
-    for (size_t i = 0; i < slots.ChildCount(); ++i) {
-        if (slots.GetChild(i).Find("PictureHolder/" + item)) {
-            ASSERT_NO_FATAL_FAILURE(TapRect(slots.GetChild(i).GetGameObject()));
-            world.Step();
-            return;
-        }
-    }
-    FAIL() << "no " << item << " in the inventory bar";
-}
-
 // Walks to a neighbouring room scene by its arrow, or into a close-up by its hotspot.
 void CatacombsRoad::Arrow(const std::string& arrow, const std::string& engineScene) {
     TapUi(arrow);

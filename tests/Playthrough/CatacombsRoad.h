@@ -33,7 +33,6 @@ private:
     void Pick(const std::string& path, const std::string& checkpoint) { ASSERT_NO_FATAL_FAILURE(TapUntil(path, checkpoint)); }
     // Selects the item in the inventory bar and taps the object with it.
     void Use(const std::string& item, const std::string& path, const std::string& checkpoint);
-    void SelectItem(const std::string& item);
     // Walks to a neighbouring room scene by its arrow, or into a close-up by its hotspot.
     void Arrow(const std::string& arrow, const std::string& engineScene);
     void Into(const std::string& hotspot, const std::string& engineScene);

@@ -309,9 +309,7 @@ void HomeRoad::Walk(const std::string& arrow, std::initializer_list<const char*>
 
 // Taps the place of the inventory bar that holds the item.
 void HomeRoad::Select(const std::string& item) {
-    Engine::GameObject* picture = Find("PictureHolder/" + item);
-    ASSERT_NE(picture, nullptr) << item;
-    ASSERT_NO_FATAL_FAILURE(TapRect(picture->GetTransform().Parent()->Parent()->GetGameObject()));
+    ASSERT_NO_FATAL_FAILURE(SelectItem(item));
     ASSERT_TRUE(Controller().InventoryService()->SelectedItem().has_value()) << item;
 }
 

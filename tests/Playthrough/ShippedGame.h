@@ -2,6 +2,7 @@
 
 #include "Engine/Core/AssetCache.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Platform/Log.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -92,6 +94,37 @@ public:
         }
         ASSERT_NE(live, nullptr) << path << " has no enabled collider";
         pointer.TapAtWorld(live->GetBounds().center);
+    }
+    // Taps the place of the inventory bar that holds the item, first dragging the bar along, as a
+    // finger would, while that place lies outside it.
+    void SelectItem(const std::string& item) {
+        Engine::GameObject* bar = Find("Hud/InventoryBar");
+        Engine::GameObject* content = Find("Hud/InventoryBar/Content");
+        ASSERT_TRUE(bar && content) << "no inventory bar in " << ActiveScene();
+        const auto& slots = content->GetTransform();
+        for (size_t i = 0; i < slots.ChildCount(); ++i) {
+            if (!slots.GetChild(i).Find("PictureHolder/" + item)) continue;
+            const auto* cell = slots.GetChild(i).GetGameObject().GetComponent<Engine::RectTransform>();
+            const Engine::Rect view = bar->GetComponent<Engine::RectTransform>()->ScreenRect();
+            for (int drag = 0; drag < 5; ++drag) {
+                const Engine::Rect place = cell->ScreenRect();
+                const float by = place.YMin() < view.YMin() ? view.YMin() - place.YMin() : std::min(0.0f, view.YMax() - place.YMax());
+                if (by == 0) break;
+                const Engine::Vector2 from = view.Center();
+                pointer.PressAt(from);
+                world.Step();
+                for (int move = 1; move <= 8; ++move) {
+                    pointer.MoveTo({from.x, from.y + by * static_cast<float>(move) / 8});
+                    world.Step();
+                }
+                pointer.Release();
+                world.Step(2);
+            }
+            ASSERT_NO_FATAL_FAILURE(TapRect(slots.GetChild(i).GetGameObject()));
+            world.Step();
+            return;
+        }
+        FAIL() << "no " << item << " in the inventory bar";
     }
     // Taps the middle of a UI element's rectangle.
     void TapRect(const Engine::GameObject& object) {

@@ -3,6 +3,7 @@
 #include "Engine/Core/Vector.h"
 #include "tests/Playthrough/ShippedGame.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,13 @@ public:
     static constexpr const char* Temple = "Chapter10";
     static constexpr const char* TempleStory = "TempleStory";
 
+    explicit TempleRoad(const ShippedGame& game) : ShippedGame(game) {}
+
+    // From the hub, through "Play" into the gate, where a fresh save starts, then every step to
+    // the statue's emerald and back in the hub.
+    void FromTheHub();
+
+private:
     struct Step {
         const char* name;
         void (TempleRoad::*play)();
@@ -20,18 +28,25 @@ public:
     // The steps in the order a player takes them, from the gate.
     static const std::vector<Step>& Steps();
 
-    explicit TempleRoad(const ShippedGame& game) : ShippedGame(game) {}
-
-    // From the hub, through "Play" into the gate, then every step.
-    void FromTheHub();
-    // Every step from the gate, where a fresh save starts.
-    void FromTheGate();
-
-private:
-    // The steps.
     void TakeTheDagger();
     void OpenTheLeaves();
     void SolveThePathBoard();
+    void OpenTheCageAndRingTheBells();
+    void TakeTheAxe();
+    void FellTheTreeShakeTheBranchAndSawTheLog();
+    void TurnTheBoarsTusks();
+    void ReadTheNotePointThePlatesAndHangTheBags();
+    void ShootTheNestsAndSpringTheTrap();
+    void GatherTheFigurinesAndTheDucksHalf();
+    void MeltTheRingFree();
+    void PutTheIdolsInTheUrnsOrder();
+    void OpenTheBirdHouseAndTakeTheFeather();
+    void WeighTheFigurines();
+    void PressTheDoorBricks();
+    void TurnTheHexagons();
+    void PressTheGems();
+    void OpenTheTotem();
+    void CombineTheEmeraldAndEndTheStory();
 
     // Also between room scenes, where the game controller binds no story.
     static bool Reached(const std::string& checkpoint);
@@ -46,4 +61,16 @@ private:
     void PickUp(const std::string& pickup, const std::string& item);
     void Wait(const std::string& checkpoint, double seconds = 5);
     Engine::Vector3 PositionOf(const std::string& path);
+    // A component of an active object (nullptr, and a failure, when there is none).
+    template <typename T>
+    T* Get(const std::string& path) {
+        Engine::GameObject* object = Find(path);
+        T* component = object ? object->GetComponent<T>() : nullptr;
+        if (!component) ADD_FAILURE() << "no such component on " << path << " in " << ActiveScene();
+        return component;
+    }
+    // Selects the item in the bar and taps the object with it, then waits for the checkpoint.
+    void Use(const std::string& item, const std::string& path, const std::string& checkpoint);
+    // Taps an object and waits until `done`.
+    void TapUntil(const std::string& path, const std::function<bool()>& done, const std::string& what);
 };

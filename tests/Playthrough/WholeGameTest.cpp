@@ -48,6 +48,7 @@ TEST_F(WholeGameTest, TheFourStoriesInTheHubsOrderFromAnEmptySaveFolder) {
     EXPECT_TRUE(Unlocked(TempleRoad::Temple));
 
     ASSERT_NO_FATAL_FAILURE(TempleRoad(*this).FromTheHub());
+    ExpectSolved(TempleRoad::Temple, TempleRoad::TempleStory);
     EXPECT_FALSE(world.Log().Contains(Engine::LogLevel::Error, ""));
 }
 
