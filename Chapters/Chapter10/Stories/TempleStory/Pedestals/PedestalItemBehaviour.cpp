@@ -53,8 +53,8 @@ void PedestalItemBehaviour::Swap(Engine::Transform& newParent) {
     // Listed first: re-parenting changes the list being walked.
     std::vector<PedestalItemBehaviour*> moved;
     for (size_t i = 0; i < newParent.ChildCount(); ++i) {
-        if (auto* item = newParent.GetChild(i).GetGameObject().GetComponent<PedestalItemBehaviour>())
-            moved.push_back(item);
+        auto* item = newParent.GetChild(i).GetGameObject().GetComponent<PedestalItemBehaviour>();
+        if (item) moved.push_back(item);
     }
     for (auto* item : moved) item->SetParent(*own);
     SetParent(newParent);
