@@ -6,6 +6,7 @@
 #include "Engine/Core/Mathf.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Platform/Clock.h"
+#include "Engine/Platform/Log.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
 #include "GameController/GameController.h"
@@ -16,13 +17,6 @@ namespace Game {
 const BannerSymbolBehaviour::PositionData* BannerSymbolBehaviour::EnvPosition() const {
     if (positions.empty()) return nullptr;
     return &positions[static_cast<size_t>(StoredSlotIndex(environmentStorage, envPositionKey, positions.size()))];
-}
-
-void BannerSymbolBehaviour::SetEnvPosition(const PositionData& position) {
-    if (!environmentStorage) return;
-    for (size_t i = 0; i < positions.size(); ++i) {
-        if (&positions[i] == &position) environmentStorage->Set(envPositionKey, std::to_string(i));
-    }
 }
 
 std::string BannerSymbolBehaviour::AnimationKey() const { return AnimationKeyPrefix + GetGameObject().Name(); }
@@ -45,6 +39,10 @@ void BannerSymbolBehaviour::OnStart() {
     auto& game = GameController::Instance();
     playerProgressService = game.PlayerProgressService();
     environmentStorage = game.EnvironmentStorage();
+    if (positions.empty() || correctPosition < 0 || static_cast<size_t>(correctPosition) >= positions.size() ||
+        transitionDuration <= 0) {
+        Engine::Log::Warning(AuthoringWarning, GetGameObject().Name(), positions.size(), correctPosition, transitionDuration);
+    }
     if (playerProgressService) {
         progressChanged = playerProgressService->CheckpointsReachedChange.Subscribe(
             [this](void*, const Engine::EventArgs&) { UnderstandState(); });

@@ -29,6 +29,9 @@ public:
     static constexpr const char* AnimationRan = "AnimationRan";
     // The dissolve parameter of the symbol's material: 1 shown, 0 dissolved.
     static constexpr const char* ValueParameter = "_Value";
+    static constexpr const char* AuthoringWarning =
+        "Banner '{0}': it needs symbols, a correct position among them (it has {1}, the correct one is {2}) and a "
+        "positive dissolve time (it has {3}).";
 
     struct PositionData {
         std::shared_ptr<Engine::Sprite> symbol;
@@ -42,9 +45,8 @@ public:
     Engine::Handle<Engine::SpriteRenderer> spriteRenderer;
     std::vector<PositionData> positions;
 
-    // The entry of the stored slot index (nullptr only without entries).
+    // The entry of the stored slot index (nullptr only without entries); the banner never writes it.
     const PositionData* EnvPosition() const;
-    void SetEnvPosition(const PositionData& position);
     bool Dissolving() const { return dissolving; }
 
     void UnderstandState();

@@ -37,15 +37,13 @@ void PedestalItemBehaviour::SetEnvParent(Engine::Transform& pedestal) {
     if (environmentStorage) environmentStorage->Set(envKey(), pedestal.GetGameObject().Name());
 }
 
-void PedestalItemBehaviour::MoveToParent() {
+void PedestalItemBehaviour::ResetToParent() {
     if (const auto* parent = GetTransform().Parent()) GetTransform().SetPosition(parent->Position());
 }
 
-void PedestalItemBehaviour::ResetToParent() { MoveToParent(); }
-
 void PedestalItemBehaviour::SetParent(Engine::Transform& newParent) {
     SetEnvParent(newParent);
-    MoveToParent();
+    ResetToParent();
 }
 
 void PedestalItemBehaviour::Swap(Engine::Transform& newParent) {
@@ -55,8 +53,8 @@ void PedestalItemBehaviour::Swap(Engine::Transform& newParent) {
     // Listed first: re-parenting changes the list being walked.
     std::vector<PedestalItemBehaviour*> moved;
     for (size_t i = 0; i < newParent.ChildCount(); ++i) {
-        if (auto* item = newParent.GetChild(i).GetGameObject().GetComponent<PedestalItemBehaviour>())
-            moved.push_back(item);
+        auto* item = newParent.GetChild(i).GetGameObject().GetComponent<PedestalItemBehaviour>();
+        if (item) moved.push_back(item);
     }
     for (auto* item : moved) item->SetParent(*own);
     SetParent(newParent);
@@ -64,7 +62,7 @@ void PedestalItemBehaviour::Swap(Engine::Transform& newParent) {
 
 void PedestalItemBehaviour::SetToPreviousParent() {
     if (Engine::Transform* pedestal = EnvParent()) GetTransform().SetParent(pedestal);
-    MoveToParent();
+    ResetToParent();
 }
 
 void PedestalItemBehaviour::PlaySwapSound() { PlayIfSet(swapSound.Get()); }

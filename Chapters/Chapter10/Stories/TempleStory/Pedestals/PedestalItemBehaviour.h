@@ -70,7 +70,6 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
-    void MoveToParent();
     void RaiseSortingOrder(int raise) const;
 
     bool interactable = false;

@@ -25,7 +25,7 @@ void PedestalItemsControllerBehaviour::BufferedOnStart() {
         if (item.Get()) required.push_back(DependencyId::FromInstanceId(item->InstanceId()));
     }
     group->Initialize(required);
-    loaded = group->Completed.Subscribe([this](void*, const Engine::EventArgs&) { UnderstandInitialState(); });
+    loaded = group->Completed.Subscribe([this](void*, const Engine::EventArgs&) { Dependency_Completed(); });
 }
 
 void PedestalItemsControllerBehaviour::OnDestroy() {
@@ -37,6 +37,8 @@ void PedestalItemsControllerBehaviour::ComputePositions() {
     items.clear();
     for (const auto& entry : positions) items.push_back(entry.correctItem);
 }
+
+void PedestalItemsControllerBehaviour::Dependency_Completed() { UnderstandInitialState(); }
 
 bool PedestalItemsControllerBehaviour::CheckpointReached() const {
     const auto* progress = GameController::Instance().PlayerProgressService();

@@ -49,6 +49,8 @@ public:
 
 private:
     void ComputePositions();
+    // The handler of the group's Completed.
+    void Dependency_Completed();
     void UnderstandInitialState();
     void Item_TriedToMove(PedestalItemBehaviour& item);
     bool CheckpointReached() const;
