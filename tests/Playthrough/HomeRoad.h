@@ -32,7 +32,7 @@ private:
     void Arrow(const std::string& arrow, const std::string& engineScene);
     void Back(const std::string& engineScene) { Arrow("BottomArrow", engineScene); }
     void Walk(const std::string& arrow, std::initializer_list<const char*> engineScenes);
-    // Taps the place of the inventory bar that holds the item.
+    // Selects the item in the inventory bar and checks that the game took the selection.
     void Select(const std::string& item);
     void Pour(const std::string& tap, int drops);
     void Wait(const std::string& checkpoint, double seconds = 5);
