@@ -1,41 +1,13 @@
 #include "Chapters/Chapter10/Stories/TempleStory/OneShots/TempleOneShots.h"
 
 #include "Chapters/Chapter9/Stories/DesertStory/Common/DesertStored.h"
-#include "Engine/Animation/Animator.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Framework/Audio/SoundManager.h"
 #include "GameController/GameController.h"
 
-#include <string_view>
-
 namespace Game {
 
-namespace {
-
-constexpr const char* Done = "DONE";
-
-// The first play: its trigger, the marker stored at once, and a transaction the clip's end event
-// closes (none without an animator, whose clip would never close it).
-void PlayFirstTime(OneShotAnimation& oneShot, const Engine::Component& owner, std::string_view trigger) {
-    oneShot.SetTrigger(trigger);
-    oneShot.StoreMarker(Done);
-    if (owner.GetComponent<Engine::Animator>()) oneShot.OpenTransaction();
-}
-
-// The pattern of the props that play once: the rest trigger when the marker is stored, else the
-// first play.
-void PlayOnce(OneShotAnimation& oneShot, const Engine::Component& owner, const std::string& key,
-              std::string_view firstTrigger, std::string_view restTrigger) {
-    if (oneShot.Begin(owner, key)) {
-        oneShot.SetTrigger(restTrigger);
-    } else {
-        PlayFirstTime(oneShot, owner, firstTrigger);
-    }
-}
-
-}  // namespace
-
-void TempleRopeEnv::BufferedOnStart() { PlayOnce(oneShot, *this, envKey, "FallDown", "Idle"); }
+void TempleRopeEnv::BufferedOnStart() { oneShot.PlayOnce(*this, envKey, "FallDown", "Idle"); }
 void TempleRopeEnv::FinishAnimation() { oneShot.FinishTransaction(); }
 void TempleRopeEnv::PlaySound() { OneShotAnimation::Play(ropeSound); }
 void TempleRopeEnv::OnDestroy() { oneShot.FinishTransaction(); }
@@ -47,7 +19,7 @@ void TempleRopeEnv::RegisterType(Engine::TypeRegistry& registry) {
         .Method("PlaySound", &TempleRopeEnv::PlaySound);
 }
 
-void TempleSnake::BufferedOnStart() { PlayOnce(oneShot, *this, envKey, moveTrigger, idleTrigger); }
+void TempleSnake::BufferedOnStart() { oneShot.PlayOnce(*this, envKey, moveTrigger, idleTrigger); }
 void TempleSnake::FinishAnimation() { oneShot.FinishTransaction(); }
 void TempleSnake::PlaySound() { OneShotAnimation::Play(snakeSound); }
 void TempleSnake::PlayHissingSound() { OneShotAnimation::Play(hissingSound); }
@@ -71,7 +43,7 @@ void TempleBat::InitializeAnimation() {
     const bool flown = oneShot.Begin(*this, currentKey);
     const bool mayFly = isFirst || DesertStored::HasMarker(GameController::Instance().EnvironmentStorage(), previousKey);
     if (mayFly && !flown) {
-        PlayFirstTime(oneShot, *this, "Fly");
+        oneShot.PlayFirstTime("Fly");
     } else {
         oneShot.SetTrigger("Idle");
     }
