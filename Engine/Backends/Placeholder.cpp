@@ -91,9 +91,12 @@ Color Placeholder::TextColor(std::string_view name) {
     return luminance > 0.55f ? Color{0.08f, 0.08f, 0.1f, 1} : Color{1, 1, 1, 1};
 }
 
+// The file name read as words, so that a long name wraps between them rather than inside one.
 std::string Placeholder::Label(std::string_view resourcePath) {
     const size_t slash = resourcePath.find_last_of('/');
-    return std::string(slash == std::string_view::npos ? resourcePath : resourcePath.substr(slash + 1));
+    std::string label(slash == std::string_view::npos ? resourcePath : resourcePath.substr(slash + 1));
+    std::replace(label.begin(), label.end(), '_', ' ');
+    return label;
 }
 
 SDL_Surface* Placeholder::Create(const std::string& resourcePath, int width, int height, FontLibrary& fonts) {

@@ -182,6 +182,7 @@ TEST(PlaceholderTest, IsARoundedShapeOfTheSpriteSizeWithItsName) {
     Engine::FontLibrary fonts;
     const std::string name = "Home/Kitchen/padlock";
     EXPECT_EQ(Engine::Placeholder::Label(name), "padlock");
+    EXPECT_EQ(Engine::Placeholder::Label("Temple/bird_house_small"), "bird house small");
     SDL_Surface* surface = Engine::Placeholder::Create(name, 300, 120, fonts);
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->w, 300);

@@ -236,6 +236,44 @@ protected:
         ASSERT_EQ(RunProcess({xdotool, "mouseup", "1"}).exitCode, 0);
     }
 
+    // A scene's fade may still hold the input for a moment after its screen is saved.
+    void ClickAfter(const std::string& window, std::pair<int, int> point, std::chrono::milliseconds wait = 1000ms) {
+        std::this_thread::sleep_for(wait);
+        Click(window, point.first, point.second);
+    }
+
+    // The chapter progress of a player who has solved these stories, as the game writes it.
+    void SeedSolvedStories(const std::vector<std::pair<std::string, std::string>>& stories) const {
+        std::ofstream progress(saveFolder / "chapter_progress.json");
+        progress << "{\"reachedChapters\": [";
+        for (size_t i = 0; i < stories.size(); ++i) {
+            progress << (i ? ", " : "") << "{\"name\": \"" << stories[i].first << "\", \"solvedStories\": [{\"name\": \""
+                     << stories[i].second << "\"}]}";
+        }
+        progress << "]}";
+    }
+
+    // From the splash through the book's cover and the hub, where the chapter's picture is
+    // clicked, to its close-up's "Play"; each screen saved as <prefix>-1-splash to -4-close-up.
+    void PlayFromTheHub(const XScreenReader& reader, const std::string& window, const std::string& prefix,
+                        std::pair<int, int> chapter) {
+        const unsigned long windowId = std::stoul(window);
+        ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, prefix + "-1-splash"));
+        ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, prefix + "-2-book"));
+        Click(window, Width / 2, Height / 2);
+        ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, prefix + "-3-hub"));
+        Click(window, chapter.first, chapter.second);
+        ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, prefix + "-4-close-up"));
+        Click(window, Width * 30 / 100, Height * 72 / 100);
+    }
+
+    // The arrows of the in-room interface; the left one beside the inventory bar.
+    static constexpr std::pair<int, int> LeftArrow{180, Height / 2};
+    static constexpr std::pair<int, int> RightArrow{Width - 50, Height / 2};
+    static constexpr std::pair<int, int> BottomArrow{Width / 2, Height - 55};
+    // The hub's wall rests on the last chapter open to play, in the middle.
+    static constexpr std::pair<int, int> HubMiddle{Width / 2, Height / 2};
+
     // Waits until the window shows another screen than the one saved last (at least `newShare`
     // of its pixels changed) and has come to rest there (no animation under way; a frame held
     // while a scene loads may still show the old screen), then saves it as <name>.png beside the
@@ -329,8 +367,7 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheSplashThroughTheBookAndHubIn
 // With the Home story solved, real mouse clicks lead from the hub into the Catacombs and through
 // four of its rooms, each screen lit and unlike the one before.
 TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubIntoTheCatacombsAndThroughFourRooms) {
-    std::ofstream(saveFolder / "chapter_progress.json")
-        << R"({"reachedChapters": [{"name": "Chapter7", "solvedStories": [{"name": "HomeStory"}]}]})";
+    SeedSolvedStories({{"Chapter7", "HomeStory"}});
     GameProcess game(GameArguments(), saveFolder / "game.log");
     std::string window;
     ASSERT_NO_FATAL_FAILURE(FindWindow(game, window));
@@ -338,23 +375,17 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubIntoTheCatacombsAndThroug
     XScreenReader reader;
     ASSERT_TRUE(reader.Ready());
 
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "catacombs-1-splash"));
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "catacombs-2-book"));
-    Click(window, Width / 2, Height / 2);  // the book's cover
-    // The wall rests on the Catacombs, the first chapter not yet solved, in the middle.
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "catacombs-3-hub"));
-    Click(window, Width / 2, Height / 2);
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "catacombs-4-close-up"));
-    Click(window, Width * 30 / 100, Height * 72 / 100);  // "Play"
+    // The wall rests on the Catacombs, the first chapter not yet solved.
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheHub(reader, window, "catacombs", HubMiddle));
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "catacombs-5-entrance"));
 
     Click(window, Width / 2, 55);  // the top arrow
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "catacombs-6-crypt"));
-    Click(window, Width / 2, Height - 55);  // the bottom arrow
+    Click(window, BottomArrow.first, BottomArrow.second);
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "catacombs-7-entrance-again"));
-    Click(window, Width - 50, Height / 2);  // the right arrow
+    Click(window, RightArrow.first, RightArrow.second);
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "catacombs-8-ossuary"));
-    Click(window, Width - 50, Height / 2);
+    Click(window, RightArrow.first, RightArrow.second);
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "catacombs-9-armoury"));
 
     EXPECT_EQ(game.Stop(), 0) << game.Output();
@@ -375,10 +406,7 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughTheWorkshopToTheOp
                   "GardenDug", "ElectricityWireFound", "PowerConnected", "WiresConnected", "WireButtonsSolved",
                   "ScreenTuned", "BallRunDone", "WoodBlocksSolved"});
     // A reveal may still hold the input for a moment after its screen is saved.
-    const auto clickAt = [&](const std::string& window, std::pair<int, int> point) {
-        std::this_thread::sleep_for(1500ms);
-        Click(window, point.first, point.second);
-    };
+    const auto clickAt = [&](const std::string& window, std::pair<int, int> point) { ClickAfter(window, point, 1500ms); };
 
     GameProcess game(GameArguments(), saveFolder / "game.log");
     std::string window;
@@ -387,13 +415,8 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughTheWorkshopToTheOp
     XScreenReader reader;
     ASSERT_TRUE(reader.Ready());
 
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-1-splash"));
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-2-book"));
-    Click(window, Width / 2, Height / 2);
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-3-hub"));
-    Click(window, Width * 11 / 100, Height / 2);
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-4-close-up"));
-    Click(window, Width * 30 / 100, Height * 72 / 100);  // "Play": the story resumes in the workshop
+    // The Home picture is the leftmost; "Play" resumes the story in the workshop.
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheHub(reader, window, "home", {Width * 11 / 100, Height / 2}));
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-5-workshop"));
 
     const auto back = std::pair{Width / 2, Height * 92 / 100};
@@ -406,7 +429,7 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughTheWorkshopToTheOp
     clickAt(window, At(4.5f, -1.5f));  // the key, into the inventory bar (the chest's lock needs it)
     clickAt(window, back);
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-9-workshop-with-the-key"));
-    clickAt(window, {Width - 50, Height / 2});  // the right arrow
+    clickAt(window, RightArrow);
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-10-hallway"));
     clickAt(window, At(2.5f, -1.5f));  // the chest
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-11-chest"));
@@ -429,9 +452,7 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughTheWorkshopToTheOp
 // clicks lead from the hub through each part of the Desert's road: the hall, the gallery, the
 // helicopter, the tomb and the oasis outside.
 TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughEachPartOfTheDesert) {
-    std::ofstream(saveFolder / "chapter_progress.json")
-        << R"({"reachedChapters": [{"name": "Chapter7", "solvedStories": [{"name": "HomeStory"}]},)"
-        << R"( {"name": "Chapter8", "solvedStories": [{"name": "CatacombsStory"}]}]})";
+    SeedSolvedStories({{"Chapter7", "HomeStory"}, {"Chapter8", "CatacombsStory"}});
     SeedProgress("Chapter9", "DesertStory",
                  {"PICKED_UP_SHOVEL", "PICKED_UP_DATES", "PICKED_UP_RUBBER_BAND", "DUG_UP_SCARAB", "PICKED_UP_SCARAB",
                   "SOLVED_SCARAB_MAZE", "PICKED_UP_BLUE_SCARAB", "PICKED_UP_SAFE_KEY", "OPENED_HELICOPTER_SAFE",
@@ -443,16 +464,8 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughEachPartOfTheDeser
                   "SOLVED_ROTATION_BLOCKS", "PICKED_UP_ANKH", "SOLVED_SLIDING_TILES", "GobletPlaceDown",
                   "TablaPlaceDown", "SOLVED_PHARAOHS", "OPENED_MUMMY_EYE", "SOLVED_VASES", "OPENED_TRAPDOOR",
                   "PLACED_PARCHMENT", "OPENED_SAFE_BOX", "PICKED_UP_CRYSTAL", "GAVE_CRYSTAL", "SPHINX_AWAKE"});
-    // A scene's fade may still hold the input for a moment after its screen is saved.
-    const auto clickAt = [&](const std::string& window, std::pair<int, int> point) {
-        std::this_thread::sleep_for(1000ms);
-        Click(window, point.first, point.second);
-    };
     // The rooms inside the pyramid share one backdrop: a new room there changes few pixels.
     constexpr double RoomChange = 0.03;
-    const auto left = std::pair{180, Height / 2};  // beside the inventory bar
-    const auto right = std::pair{Width - 50, Height / 2};
-    const auto bottom = std::pair{Width / 2, Height - 55};
 
     GameProcess game(GameArguments(), saveFolder / "game.log");
     std::string window;
@@ -461,34 +474,65 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughEachPartOfTheDeser
     XScreenReader reader;
     ASSERT_TRUE(reader.Ready());
 
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-1-splash"));
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-2-book"));
-    Click(window, Width / 2, Height / 2);  // the book's cover
-    // The wall rests on the Desert, the first chapter not yet solved, in the middle.
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-3-hub"));
-    Click(window, Width / 2, Height / 2);
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-4-close-up"));
-    Click(window, Width * 30 / 100, Height * 72 / 100);  // "Play": the story resumes in the hall
+    // The wall rests on the Desert, the first chapter not yet solved; "Play" resumes it in the hall.
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheHub(reader, window, "desert", HubMiddle));
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-5-hall", RoomChange));
 
-    clickAt(window, At(3.5f, -2.8f));  // the way into the gallery
+    ClickAfter(window, At(3.5f, -2.8f));  // the way into the gallery
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-6-gallery", RoomChange));
-    clickAt(window, bottom);
+    ClickAfter(window, BottomArrow);
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-7-hall-again", RoomChange));
-    clickAt(window, bottom);
+    ClickAfter(window, BottomArrow);
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-8-pyramid", RoomChange));
-    clickAt(window, left);
+    ClickAfter(window, LeftArrow);
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-9-helicopter", RoomChange));
-    clickAt(window, left);
+    ClickAfter(window, LeftArrow);
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-10-oasis", RoomChange));
-    clickAt(window, right);
+    ClickAfter(window, RightArrow);
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-11-helicopter-again", RoomChange));
-    clickAt(window, right);
+    ClickAfter(window, RightArrow);
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-12-pyramid-again", RoomChange));
-    clickAt(window, right);
+    ClickAfter(window, RightArrow);
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-13-sphinx", RoomChange));
-    clickAt(window, At(3.8f, -1.6f));  // the tomb, open now the sphinx is awake
+    ClickAfter(window, At(3.8f, -1.6f));  // the tomb, open now the sphinx is awake
     ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-14-tomb", RoomChange));
+
+    EXPECT_EQ(game.Stop(), 0) << game.Output();
+    const std::string output = game.Output();
+    EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
+    EXPECT_EQ(output.find("[warning]"), std::string::npos) << output;
+    std::cout << "[ screens  ] " << screens.string() << "\n";
+}
+
+// With the three earlier stories solved and a Temple save past the path board, real mouse clicks
+// lead from the hub into the courtyard, out to the gate and back through it, then to the bell
+// tower and the altar.
+TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughTheTempleGateToFourRooms) {
+    SeedSolvedStories({{"Chapter7", "HomeStory"}, {"Chapter8", "CatacombsStory"}, {"Chapter9", "DesertStory"}});
+    SeedProgress("Chapter10", "TempleStory", {"SOLVED_PATH_BOARD"});
+
+    GameProcess game(GameArguments(), saveFolder / "game.log");
+    std::string window;
+    ASSERT_NO_FATAL_FAILURE(FindWindow(game, window));
+    const unsigned long windowId = std::stoul(window);
+    XScreenReader reader;
+    ASSERT_TRUE(reader.Ready());
+
+    // The wall rests on the Desert, the last chapter solved, with the Temple to its right; "Play"
+    // resumes the story in the courtyard.
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheHub(reader, window, "temple", {Width * 80 / 100, Height / 2}));
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "temple-5-courtyard"));
+
+    ClickAfter(window, BottomArrow);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "temple-6-gate"));
+    ClickAfter(window, At(0, 0.5f));  // the open gate
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "temple-7-courtyard-again"));
+    ClickAfter(window, LeftArrow);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "temple-8-bell-tower"));
+    ClickAfter(window, RightArrow);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "temple-9-courtyard-once-more"));
+    ClickAfter(window, RightArrow);
+    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "temple-10-altar"));
 
     EXPECT_EQ(game.Stop(), 0) << game.Output();
     const std::string output = game.Output();

@@ -58,7 +58,8 @@ TEST_F(GemWallTest, TheLevelFlickersAfterItsWaitAndTheRightGemsSolveIt) {
 }
 
 // Without the snake's marker the wait is 3.5 s; a wrong gem (here the second press of gem 1
-// missing) replays the whole sequence with its wait, and the order starts again.
+// missing) replays the whole sequence, with the short wait now that the snake has moved, and the
+// order starts again.
 TEST_F(GemWallTest, TheLongerWaitAndAWrongGem) {
     EnterBefore("GemWall", "SOLVED_GEM_BRICKS");
     const double shown = 0.6;
@@ -69,7 +70,7 @@ TEST_F(GemWallTest, TheLongerWaitAndAWrongGem) {
     Press("Gem4");
     EXPECT_FALSE(Pressable());
     EXPECT_EQ(Get<TempleGemBrickRoot>("GemWall/GemBricks/Wall").CurrentBrickIdx(), 0);
-    EXPECT_NEAR(UntilPressable(), 3.5 + 3 * 0.8, 0.1);
+    EXPECT_NEAR(UntilPressable(), 1.5 + 3 * 0.8, 0.1);
     for (const auto& gem : Order) Press(gem);
     EXPECT_TRUE(HasReached("SOLVED_GEM_BRICKS"));
 }

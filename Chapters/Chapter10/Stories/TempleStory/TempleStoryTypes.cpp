@@ -1,13 +1,18 @@
 #include "Chapters/Chapter10/Stories/TempleStory/TempleStoryTypes.h"
 
+#include "Chapters/Chapter10/Stories/TempleStory/Altar/ItemCombinerBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Altar/LightningBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Bags/BagBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Bags/BagsControllerBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Banners/BannerSymbolBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Bellows/TempleFireBellow.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Bellows/TempleLightTheFire.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Bells/TempleBell.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Bells/TempleBellRoot.h"
+#include "Chapters/Chapter10/Stories/TempleStory/BirdHouse/TempleBird.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Boar/TempleBoarSolved.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Boar/TempleBoarTooth.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Cabin/TempleCabinDrawer.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Cipher/TempleCipherRoot.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Cipher/TempleCipherSymbol.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Cipher/TempleCipherSymbols.h"
@@ -29,12 +34,22 @@
 #include "Chapters/Chapter10/Stories/TempleStory/Hexagons/TempleSnakeHexagon.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Hexagons/TempleSnakeHexagonRoot.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Hexagons/TempleSnakeSolved.h"
+#include "Chapters/Chapter10/Stories/TempleStory/ItemUses/TempleItemUse.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Lianas/TempleLiana.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Lianas/TempleLianaRoot.h"
+#include "Chapters/Chapter10/Stories/TempleStory/OneShots/CutTreeStageReachBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/OneShots/DuckSolvableBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/OneShots/SparklesParticlesBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/OneShots/TempleBatBranch.h"
+#include "Chapters/Chapter10/Stories/TempleStory/OneShots/TempleOneShots.h"
+#include "Chapters/Chapter10/Stories/TempleStory/OneShots/TempleRingIsMeltingSolvable.h"
+#include "Chapters/Chapter10/Stories/TempleStory/OneShots/TempleSoundHolders.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathCircleBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathPuzzleControllerBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/PathRotateButtonBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/TempleRotationalGraphDoor.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Pedestals/PedestalItemBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Pedestals/PedestalItemsControllerBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Scope/AmmoBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Scope/ScopeControllerBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Scope/TempleGunTrap.h"
@@ -99,6 +114,30 @@ void RegisterTempleStoryTypes() {
     TempleGemBrick::RegisterType(registry);
     TempleGemBrickRoot::RegisterType(registry);
     TempleGemLevels::RegisterType(registry);
+    PedestalItemBehaviour::RegisterType(registry);
+    PedestalItemsControllerBehaviour::RegisterType(registry);
+    BannerSymbolBehaviour::RegisterType(registry);
+    TempleBellCage::RegisterType(registry);
+    TempleCutTree::RegisterType(registry);
+    TempleMatchBoxPlaced::RegisterType(registry);
+    TempleSawmillBlade::RegisterType(registry);
+    TempleBatBranch::RegisterType(registry);
+    DuckSolvableBehaviour::RegisterType(registry);
+    TempleRingIsMeltingSolvable::RegisterType(registry);
+    CutTreeStageReachBehaviour::RegisterType(registry);
+    SparklesParticlesBehaviour::RegisterType(registry);
+    TempleRopeEnv::RegisterType(registry);
+    TempleSnake::RegisterType(registry);
+    TempleBat::RegisterType(registry);
+    TempleBirdLand::RegisterType(registry);
+    TempleBirdSolved::RegisterType(registry);
+    TempleCabinTable::RegisterType(registry);
+    TempleFallSackSound::RegisterType(registry);
+    TempleClosedDrawer::RegisterType(registry);
+    TempleOpenedDrawer::RegisterType(registry);
+    TempleCabinDrawer::RegisterType(registry);
+    ItemCombinerBehaviour::RegisterType(registry);
+    LightningBehaviour::RegisterType(registry);
 }
 
 }  // namespace Game

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Handle.h"
 #include "Framework/Checkpoints/BufferedMonoBehaviour.h"
-#include "Framework/Interaction/HeldAnimationTransaction.h"
+#include "Framework/Interaction/OneShotAnimation.h"
 
 #include <string>
 
@@ -19,7 +19,6 @@ class SoundManager;
 class TempleBoarSolved : public BufferedMonoBehaviour {
 public:
     static constexpr const char* envKey = "cabin boar door";
-    static constexpr const char* DoneMarker = "DONE";
 
     // Editor fields.
     std::string sceneName;
@@ -35,7 +34,7 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
-    HeldAnimationTransaction animTransaction;
+    OneShotAnimation oneShot;
 };
 
 }  // namespace Game

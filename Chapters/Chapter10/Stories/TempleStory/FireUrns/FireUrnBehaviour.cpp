@@ -2,18 +2,16 @@
 
 #include "Chapters/Chapter10/Stories/TempleStory/FireUrns/FireBehaviour.h"
 #include "Chapters/Chapter10/Stories/TempleStory/FireUrns/SymbolBehaviour.h"
+#include "Chapters/Chapter10/Stories/TempleStory/TempleSlots.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Mathf.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
-#include "Engine/Platform/Numbers.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Framework/Audio/SoundManager.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
 #include "GameController/GameController.h"
 #include "GameController/PlayerProgress/PlayerProgressService.h"
-
-#include <limits>
 
 namespace Game {
 
@@ -29,12 +27,7 @@ bool FireUrnBehaviour::transitioningSymbol() const {
 
 const FireUrnBehaviour::PositionData* FireUrnBehaviour::EnvPosition() const {
     if (positions.empty()) return nullptr;
-    int index = 0;
-    if (environmentStorage) {
-        if (const auto stored = environmentStorage->Get(envKey)) index = Engine::Numbers::ParseInt(*stored).value_or(0);
-    }
-    index = Engine::Mathf::Clamp(index, 0, static_cast<int>(positions.size()) - 1);
-    return &positions[static_cast<size_t>(index)];
+    return &positions[static_cast<size_t>(StoredSlotIndex(environmentStorage, envKey, positions.size()))];
 }
 
 void FireUrnBehaviour::SetEnvPosition(const PositionData& position) {
@@ -104,19 +97,12 @@ void FireUrnBehaviour::UnderstandInitialState() {
 }
 
 const FireUrnBehaviour::PositionData* FireUrnBehaviour::GetNextPosition() const {
-    const Engine::Vector3 here = GetTransform().Position();
-    const PositionData* candidate = nullptr;
-    float best = std::numeric_limits<float>::infinity();
+    std::vector<const Engine::Transform*> slots;
     for (const auto& position : positions) {
-        const auto* slot = position.transform.Get();
-        if (!slot) continue;
-        const float distance = Engine::Vector3::Distance(slot->GetTransform().Position(), here);
-        if (distance <= snapEps && distance <= best) {
-            candidate = &position;
-            best = distance;
-        }
+        slots.push_back(position.transform.Get() ? &position.transform->GetTransform() : nullptr);
     }
-    return candidate;
+    const auto nearest = NearestWithin(GetTransform().Position(), slots, snapEps);
+    return nearest ? &positions[*nearest] : nullptr;
 }
 
 void FireUrnBehaviour::ChangeFireState() {

@@ -1,7 +1,6 @@
 #include "Chapters/Chapter10/Stories/TempleStory/FireUrns/SymbolBehaviour.h"
 
 #include "Chapters/Chapter10/Stories/TempleStory/TempleEasing.h"
-#include "Engine/Core/Mathf.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Platform/Clock.h"
@@ -11,10 +10,6 @@ namespace Game {
 
 namespace {
 const Engine::Vector3 FullScale{1, 1, 1};
-
-float Fraction(float elapsed, float duration) {
-    return duration > 0 ? SmoothStep(Engine::Mathf::Clamp(elapsed / duration, 0.0f, 1.0f)) : 0.0f;
-}
 }  // namespace
 
 void SymbolBehaviour::OnCreate() { spriteRenderer = GetComponent<Engine::SpriteRenderer>(); }
@@ -47,7 +42,7 @@ Engine::Sequence SymbolBehaviour::Shrink(float duration) {
     const Engine::Vector3 start = transform.LocalScale();
     float elapsed = 0;
     while (elapsed <= duration) {
-        transform.SetLocalScale(Engine::Vector3::Lerp(start, {}, Fraction(elapsed, duration)));
+        transform.SetLocalScale(Engine::Vector3::Lerp(start, {}, SmoothFraction(elapsed, duration)));
         co_await Engine::NextFrame();
         elapsed += Engine::Clock::DeltaTime();
     }
@@ -62,7 +57,7 @@ Engine::Sequence SymbolBehaviour::ChangeSymbol(std::shared_ptr<Engine::Sprite> t
     const Engine::Vector3 start = transform.LocalScale();
     float elapsed = 0;
     while (elapsed <= fadeInDuration) {
-        transform.SetLocalScale(Engine::Vector3::Lerp(start, FullScale, Fraction(elapsed, fadeInDuration)));
+        transform.SetLocalScale(Engine::Vector3::Lerp(start, FullScale, SmoothFraction(elapsed, fadeInDuration)));
         co_await Engine::NextFrame();
         elapsed += Engine::Clock::DeltaTime();
     }

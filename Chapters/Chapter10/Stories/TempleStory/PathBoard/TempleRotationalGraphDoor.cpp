@@ -1,34 +1,14 @@
 #include "Chapters/Chapter10/Stories/TempleStory/PathBoard/TempleRotationalGraphDoor.h"
 
-#include "Engine/Animation/Animator.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Framework/Audio/SoundManager.h"
-#include "Framework/Interaction/StoryLookups.h"
-#include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
-#include "GameController/GameController.h"
 
 namespace Game {
 
-void TempleRotationalGraphDoor::OnStart() {
-    auto* storage = GameController::Instance().EnvironmentStorage();
-    auto* animator = RequireAnimator(*this);
-    if (!storage || !animator) return;
-    if (storage->Get(envKey)) {
-        animator->SetTrigger("Idle");
-        return;
-    }
-    animator->SetTrigger("Move");
-    storage->Set(envKey, DoneMarker);
-    animTransaction.Open();
-}
-
-void TempleRotationalGraphDoor::FinishAnimation() { animTransaction.Finish(); }
-
-void TempleRotationalGraphDoor::PlaySound() {
-    if (auto* sound = ropeSound.Get()) sound->PlaySound();
-}
-
-void TempleRotationalGraphDoor::OnDestroy() { animTransaction.FinishIfOpen(); }
+void TempleRotationalGraphDoor::OnStart() { oneShot.PlayOnce(*this, envKey, "Move", "Idle"); }
+void TempleRotationalGraphDoor::FinishAnimation() { oneShot.FinishTransaction(); }
+void TempleRotationalGraphDoor::PlaySound() { OneShotAnimation::Play(ropeSound); }
+void TempleRotationalGraphDoor::OnDestroy() { oneShot.FinishTransaction(); }
 
 void TempleRotationalGraphDoor::RegisterType(Engine::TypeRegistry& registry) {
     registry.Register<TempleRotationalGraphDoor>("TempleRotationalGraphDoor")

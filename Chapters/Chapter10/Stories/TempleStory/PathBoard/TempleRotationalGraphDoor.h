@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Handle.h"
-#include "Framework/Interaction/HeldAnimationTransaction.h"
+#include "Framework/Interaction/OneShotAnimation.h"
 
 #include <string>
 
@@ -19,8 +19,6 @@ class SoundManager;
 // start has that side effect, so it is not placed in a buffered puzzle's waiting copies.
 class TempleRotationalGraphDoor : public Engine::Component {
 public:
-    static constexpr const char* DoneMarker = "DONE";
-
     // Editor fields.
     std::string envKey;
     Engine::Handle<SoundManager> ropeSound;
@@ -35,7 +33,7 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
-    HeldAnimationTransaction animTransaction;
+    OneShotAnimation oneShot;
 };
 
 }  // namespace Game

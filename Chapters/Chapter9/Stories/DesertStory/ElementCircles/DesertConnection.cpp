@@ -1,7 +1,7 @@
 #include "Chapters/Chapter9/Stories/DesertStory/ElementCircles/DesertConnection.h"
 
 #include "Chapters/Chapter9/Stories/DesertStory/Common/DesertMotion.h"
-#include "Chapters/Chapter9/Stories/DesertStory/Common/OneShotAnimation.h"
+#include "Framework/Interaction/OneShotAnimation.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Chapters/Chapter9/Stories/DesertStory/Common/DesertServices.h"
-#include "Chapters/Chapter9/Stories/DesertStory/Common/OneShotAnimation.h"
+#include "Framework/Interaction/OneShotAnimation.h"
 #include "Engine/Core/Handle.h"
 #include "Engine/Platform/Event.h"
 #include "Framework/Checkpoints/BufferedMonoBehaviour.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Chapters/Chapter9/Stories/DesertStory/Common/OneShotAnimation.h"
+#include "Framework/Interaction/OneShotAnimation.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Common/ScreenDrag.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Handle.h"

@@ -2,7 +2,7 @@
 
 #include "Chapters/Chapter9/Stories/DesertStory/Common/DesertGroups.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Common/DesertMotion.h"
-#include "Chapters/Chapter9/Stories/DesertStory/Common/OneShotAnimation.h"
+#include "Framework/Interaction/OneShotAnimation.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Mathf.h"

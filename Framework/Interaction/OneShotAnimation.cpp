@@ -1,6 +1,5 @@
-#include "Chapters/Chapter9/Stories/DesertStory/Common/OneShotAnimation.h"
+#include "Framework/Interaction/OneShotAnimation.h"
 
-#include "Chapters/Chapter9/Stories/DesertStory/Common/DesertStored.h"
 #include "Engine/Animation/Animator.h"
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
@@ -13,8 +12,24 @@ bool OneShotAnimation::Begin(const Engine::Component& owner, std::string markerK
     key = std::move(markerKey);
     storage = GameController::Instance().EnvironmentStorage();
     if (auto* found = RequireAnimator(owner)) animator = *found;
-    played = DesertStored::HasMarker(storage, key);
+    played = storage && storage->Get(key).has_value();
     return played;
+}
+
+bool OneShotAnimation::PlayOnce(const Engine::Component& owner, std::string markerKey, std::string_view firstTrigger,
+                                std::string_view restTrigger) {
+    if (Begin(owner, std::move(markerKey))) {
+        SetTrigger(restTrigger);
+        return false;
+    }
+    PlayFirstTime(firstTrigger);
+    return true;
+}
+
+void OneShotAnimation::PlayFirstTime(std::string_view trigger) {
+    SetTrigger(trigger);
+    StoreMarker(DoneMarker);
+    if (animator.Get()) OpenTransaction();
 }
 
 void OneShotAnimation::SetTrigger(std::string_view trigger) const {
