@@ -30,4 +30,15 @@ void ReachStoryCheckpoint(const std::string& checkpointName, const Engine::Compo
     if (checkpoint && controller.PlayerProgressService()) controller.PlayerProgressService()->ReachCheckpoint(checkpoint);
 }
 
+Engine::Subscription ReachCheckpointOnCompleted(Engine::Event<Engine::EventArgs>* completed,
+                                                const std::string& checkpointName, const Engine::Component& owner) {
+    if (!completed) {
+        Engine::Log::Warning("'{0}' has no puzzle beside its checkpoint; '{1}' cannot be reached.",
+                             owner.GetGameObject().Name(), checkpointName);
+        return {};
+    }
+    return completed->Subscribe(
+        [&owner, checkpointName](void*, const Engine::EventArgs&) { ReachStoryCheckpoint(checkpointName, owner); });
+}
+
 }  // namespace Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Platform/Event.h"
 #include "Framework/Audio/SoundManager.h"
 
 #include <string>
@@ -10,7 +11,6 @@ class Component;
 
 namespace Game {
 
-
 // Small acts the Home story's behaviours share.
 
 // Makes the current room's scene of that name the current scene, without the navigation guard
@@ -20,5 +20,9 @@ void ShowRoomScene(const std::string& roomSceneName, const Engine::Component& ow
 // Reaches the current story's checkpoint of that name; a name the story lacks is logged naming the owner.
 void ReachStoryCheckpoint(const std::string& checkpointName, const Engine::Component& owner);
 
+// Subscribes to a puzzle root's completion so that the checkpoint of that name is reached; a
+// missing root is logged naming the owner (the subscription is then empty).
+Engine::Subscription ReachCheckpointOnCompleted(Engine::Event<Engine::EventArgs>* completed,
+                                                const std::string& checkpointName, const Engine::Component& owner);
 
 }  // namespace Game

@@ -1,6 +1,6 @@
 #include "Chapters/Chapter7/Stories/HomeStory/Wires/HomeStoryWireButton.h"
 
-#include "Chapters/Chapter7/Stories/HomeStory/Wires/HomeStoryWireConnection.h"
+#include "Chapters/Chapter7/Stories/HomeStory/HomeStoryActions.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Platform/Clock.h"

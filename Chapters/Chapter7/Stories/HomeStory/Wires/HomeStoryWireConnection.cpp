@@ -34,17 +34,6 @@ void DrawSolvedWire(const Engine::Component& owner, const Engine::Handle<Engine:
 }
 }  // namespace
 
-Engine::Subscription ReachCheckpointOnCompleted(Engine::Event<Engine::EventArgs>* completed,
-                                                const std::string& checkpointName, const Engine::Component& owner) {
-    if (!completed) {
-        Engine::Log::Warning("'{0}' has no puzzle beside its checkpoint; '{1}' cannot be reached.",
-                             owner.GetGameObject().Name(), checkpointName);
-        return {};
-    }
-    return completed->Subscribe(
-        [&owner, checkpointName](void*, const Engine::EventArgs&) { ReachStoryCheckpoint(checkpointName, owner); });
-}
-
 void HomeStoryWireConnection::BufferedOnStart() {
     line = GetComponent<Engine::LineRenderer>();
     const auto* parent = GetTransform().Parent();
@@ -59,12 +48,12 @@ void HomeStoryWireConnection::BufferedOnStart() {
     } else {
         Engine::Log::Warning("Wire '{0}' has no wire root two levels above it; it cannot be plugged.", GetGameObject().Name());
     }
+    startPosition = OnWirePlane(GetTransform().Position());
     if (auto* renderer = line.Get()) {
         renderer->SetUseWorldSpace(true);
         renderer->SetPositionCount(2);
+        renderer->SetPosition(0, startPosition);
     }
-    startPosition = OnWirePlane(GetTransform().Position());
-    if (auto* renderer = line.Get()) renderer->SetPosition(0, startPosition);
     SetEnd(startPosition);
 }
 

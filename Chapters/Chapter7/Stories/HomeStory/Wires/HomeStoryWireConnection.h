@@ -127,9 +127,4 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 };
 
-// Subscribes to a puzzle root's completion so that the checkpoint of that name is reached; a
-// missing root is logged naming the owner (the subscription is then empty).
-Engine::Subscription ReachCheckpointOnCompleted(Engine::Event<Engine::EventArgs>* completed,
-                                                const std::string& checkpointName, const Engine::Component& owner);
-
 }  // namespace Game

@@ -139,13 +139,7 @@ void HomeStoryWoodRoot::RegisterType(Engine::TypeRegistry& registry) {
 
 void HomeStoryWoodCheckpoint::OnStart() {
     auto* root = GetComponent<HomeStoryWoodRoot>();
-    if (!root) {
-        Engine::Log::Warning("'{0}' has no wood board beside its checkpoint; the board cannot be solved.",
-                             GetGameObject().Name());
-        return;
-    }
-    completed = root->Completed.Subscribe(
-        [this](void*, const Engine::EventArgs&) { ReachStoryCheckpoint(checkpointName, *this); });
+    completed = ReachCheckpointOnCompleted(root ? &root->Completed : nullptr, checkpointName, *this);
 }
 
 void HomeStoryWoodCheckpoint::RegisterType(Engine::TypeRegistry& registry) {
