@@ -6,7 +6,6 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
-#include "Engine/Input/Input.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Render/Camera.h"
@@ -110,24 +109,20 @@ void CatacombsCandle::ShiftSortingOrder(int amount) {
 }
 
 void CatacombsCandle::OnPointerDown() {
-    const auto* camera = Engine::Camera::Main();
-    if (!root || !camera) return;
+    if (!root || !Engine::Camera::Main()) return;
     dragging = true;
     ShiftSortingOrder(stepSortingOrder);
     canSnap = false;
-    screenPoint = camera->WorldToScreenPoint(GetTransform().Position());
-    const Engine::Vector2 pointer = Engine::Input::PointerPosition();
-    offset = GetTransform().Position() - camera->ScreenToWorldPoint({pointer.x, pointer.y, screenPoint.z});
+    drag.Begin(GetTransform());
 }
 
 void CatacombsCandle::OnPointerHeld() {
-    const auto* camera = Engine::Camera::Main();
-    if (!dragging || canSnap || !camera) return;
-    const Engine::Vector2 pointer = Engine::Input::PointerPosition();
-    Engine::Vector3 target = camera->ScreenToWorldPoint({pointer.x, pointer.y, screenPoint.z}) + offset;
-    target.x = std::clamp(target.x, std::min(xMin, xMax), std::max(xMin, xMax));
-    target.y = std::clamp(target.y, std::min(yMin, yMax), std::max(yMin, yMax));
-    GetTransform().SetPosition(target);
+    if (!dragging || canSnap) return;
+    auto target = drag.Target();
+    if (!target) return;
+    target->x = std::clamp(target->x, std::min(xMin, xMax), std::max(xMin, xMax));
+    target->y = std::clamp(target->y, std::min(yMin, yMax), std::max(yMin, yMax));
+    GetTransform().SetPosition(*target);
 }
 
 void CatacombsCandle::OnPointerUp() {

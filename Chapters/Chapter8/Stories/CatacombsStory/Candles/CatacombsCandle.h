@@ -3,6 +3,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Vector.h"
+#include "Puzzles/Common/PointerDrag.h"
 
 #include <string>
 #include <vector>
@@ -86,8 +87,7 @@ private:
     Engine::Handle<CatacombsCandlesRoot> root;
     EnvironmentStorage* environmentStorage = nullptr;
     std::vector<Engine::Handle<Engine::SpriteRenderer>> sprites;
-    Engine::Vector3 screenPoint{};
-    Engine::Vector3 offset{};
+    OffsetDrag drag;
     Engine::Vector3 initialPosition{};
     float xMin = 0;
     float xMax = 0;

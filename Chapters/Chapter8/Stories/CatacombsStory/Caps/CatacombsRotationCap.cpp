@@ -12,11 +12,7 @@
 #include "Engine/Render/Camera.h"
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
-#include "Framework/Navigation/NavigationGuard.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
-#include "GameController/GameController.h"
-#include "GameController/PlayerProgress/PlayerProgressService.h"
-#include "GameController/Rooms/Room.h"
 
 #include <cmath>
 
@@ -101,8 +97,8 @@ void CatacombsRotationCapBlock::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void CatacombsRotationCapRoot::OnStart() {
-    auto& controller = GameController::Instance();
-    checkpoint = FindCheckpoint(controller.CheckpointService(), checkpointName, *this);
+    services = CatacombsPropServices::Take();
+    checkpoint = services.Find(checkpointName, *this);
     for (const auto& handle : rotations) {
         if (auto* cap = handle.Get()) {
             rotated.push_back(cap->Rotated.Subscribe([this](void*, const Engine::EventArgs&) { OnRotated(); }));
@@ -133,11 +129,9 @@ void CatacombsRotationCapRoot::StartAnimation() {
 }
 
 void CatacombsRotationCapRoot::FinishAnimation() {
-    auto& controller = GameController::Instance();
-    if (auto* progress = controller.PlayerProgressService(); progress && checkpoint) progress->ReachCheckpoint(checkpoint);
+    services.Reach(checkpoint);
     animTransaction.Finish();
-    const Room* room = controller.CurrentRoom();
-    NavigationGuard::MoveTo(room ? room->FindSceneByName(sceneToChange) : nullptr);
+    MoveToRoomScene(sceneToChange);
 }
 
 void CatacombsRotationCapRoot::PlayOpenSound() { PlayIfSet(openSound.Get()); }

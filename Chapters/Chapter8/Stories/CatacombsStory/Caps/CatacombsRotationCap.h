@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Chapters/Chapter8/Stories/CatacombsStory/Props/CatacombsPropServices.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Sequence.h"
@@ -88,6 +89,7 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
+    CatacombsPropServices services;
     const Checkpoint* checkpoint = nullptr;
     HeldAnimationTransaction animTransaction;
     std::vector<Engine::Subscription> rotated;

@@ -6,16 +6,12 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Framework/Interaction/StoryLookups.h"
-#include "GameController/GameController.h"
-#include "GameController/PlayerProgress/PlayerProgressService.h"
 
 namespace Game {
 
 void CatacombsChessBoardCheckpoint::OnStart() {
-    auto& controller = GameController::Instance();
-    playerProgressService = controller.PlayerProgressService();
-    checkpointService = controller.CheckpointService();
-    checkpoint = FindCheckpoint(checkpointService, checkpointName, *this);
+    services = CatacombsPropServices::Take();
+    checkpoint = services.Find(checkpointName, *this);
     if (auto* board = pieces.Get()) {
         completed = board->Completed.Subscribe([this](void* sender, const Engine::EventArgs& e) { OnCompleted(sender, e); });
     } else {
@@ -30,7 +26,7 @@ void CatacombsChessBoardCheckpoint::OnCompleted(void*, const Engine::EventArgs&)
 }
 
 void CatacombsChessBoardCheckpoint::FinishAnimation() {
-    if (playerProgressService && checkpoint) playerProgressService->ReachCheckpoint(checkpoint);
+    services.Reach(checkpoint);
     isAnimating = false;
     animTransaction.Finish();
 }
@@ -39,7 +35,7 @@ void CatacombsChessBoardCheckpoint::PlaySound() { PlayIfSet(soundManager.Get());
 
 void CatacombsChessBoardCheckpoint::OnDestroy() {
     // Left before the dissolve's end: the five captures are stored, so the puzzle counts as solved.
-    if (isAnimating && playerProgressService && checkpoint) playerProgressService->ReachCheckpoint(checkpoint);
+    if (isAnimating) services.Reach(checkpoint);
     completed.Reset();
     animTransaction.FinishIfOpen();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Chapters/Chapter8/Stories/CatacombsStory/Props/CatacombsPropServices.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Handle.h"
 #include "Engine/Platform/Event.h"
@@ -15,8 +16,6 @@ namespace Game {
 
 struct Checkpoint;
 class CatacombsChessBoardPieces;
-class CheckpointService;
-class PlayerProgressService;
 class SoundManager;
 
 // Plays the chess puzzle's dissolve once the pieces complete, and reaches the checkpoint at its end
@@ -40,8 +39,7 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
-    PlayerProgressService* playerProgressService = nullptr;
-    CheckpointService* checkpointService = nullptr;
+    CatacombsPropServices services;
     const Checkpoint* checkpoint = nullptr;
     HeldAnimationTransaction animTransaction;
     bool isAnimating = false;

@@ -6,18 +6,12 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Framework/Interaction/StoryLookups.h"
-#include "Framework/Navigation/NavigationGuard.h"
-#include "GameController/GameController.h"
-#include "GameController/PlayerProgress/PlayerProgressService.h"
-#include "GameController/Rooms/Room.h"
 
 namespace Game {
 
 void CatacombsCipherCheckpoint::OnStart() {
-    auto& controller = GameController::Instance();
-    playerProgressService = controller.PlayerProgressService();
-    checkpointService = controller.CheckpointService();
-    checkpoint = FindCheckpoint(checkpointService, checkpointName, *this);
+    services = CatacombsPropServices::Take();
+    checkpoint = services.Find(checkpointName, *this);
     root = GetComponent<CatacombsCiphers>();
     if (auto* ciphers = root.Get()) {
         completed = ciphers->Completed.Subscribe([this](void* sender, const Engine::EventArgs& e) { OnCompleted(sender, e); });
@@ -41,11 +35,10 @@ void CatacombsCipherCheckpoint::OnCompleted(void*, const Engine::EventArgs&) {
 void CatacombsCipherCheckpoint::PlayCorrectCodeSound() { PlayIfSet(correctCodeSound.Get()); }
 
 void CatacombsCipherCheckpoint::FinishAnimation() {
-    if (playerProgressService && checkpoint) playerProgressService->ReachCheckpoint(checkpoint);
+    services.Reach(checkpoint);
     isAnimating = false;
     animTransaction.Finish();
-    const Room* room = GameController::Instance().CurrentRoom();
-    NavigationGuard::MoveTo(room ? room->FindSceneByName(targetSceneName) : nullptr);
+    MoveToRoomScene(targetSceneName);
 }
 
 void CatacombsCipherCheckpoint::RegisterType(Engine::TypeRegistry& registry) {

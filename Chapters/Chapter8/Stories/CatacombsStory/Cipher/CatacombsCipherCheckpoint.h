@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Chapters/Chapter8/Stories/CatacombsStory/Props/CatacombsPropServices.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Handle.h"
 #include "Engine/Platform/Event.h"
@@ -15,8 +16,6 @@ namespace Game {
 
 struct Checkpoint;
 class CatacombsCiphers;
-class CheckpointService;
-class PlayerProgressService;
 class SoundManager;
 
 // On the door's root: the right code plays "Correct"; at its end the checkpoint is reached and the
@@ -40,8 +39,7 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
-    PlayerProgressService* playerProgressService = nullptr;
-    CheckpointService* checkpointService = nullptr;
+    CatacombsPropServices services;
     const Checkpoint* checkpoint = nullptr;
     HeldAnimationTransaction animTransaction;
     Engine::Handle<CatacombsCiphers> root;

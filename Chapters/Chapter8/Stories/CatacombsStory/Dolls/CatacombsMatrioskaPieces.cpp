@@ -6,46 +6,27 @@
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
-#include "GameController/GameController.h"
-#include "GameController/Inventory/InventoryService.h"
-#include "GameController/Items/ItemDefinition.h"
-#include "GameController/PlayerProgress/PlayerProgressService.h"
 
 namespace Game {
 
-namespace {
-
-void Reach(const Checkpoint* checkpoint) {
-    auto* progress = GameController::Instance().PlayerProgressService();
-    if (progress && checkpoint) progress->ReachCheckpoint(checkpoint);
-}
-
-}  // namespace
-
 void CatacombsPlaceMatrioska::OnStart() {
-    const auto* checkpoints = GameController::Instance().CheckpointService();
-    downMatrioskaCheckpoint = FindCheckpoint(checkpoints, downMatrioskaCheckpointName, *this);
-    upMatrioskaCheckpoint = FindCheckpoint(checkpoints, upMatrioskaCheckpointName, *this);
+    services = CatacombsPropServices::Take();
+    downMatrioskaCheckpoint = services.Find(downMatrioskaCheckpointName, *this);
+    upMatrioskaCheckpoint = services.Find(upMatrioskaCheckpointName, *this);
 }
 
 void CatacombsPlaceMatrioska::OnPointerUp() {
-    const ItemDefinition* selected = SelectedItemDefinition(GameController::Instance().InventoryService());
-    if (!selected) return;
-    if (selected->Name == downMatrioskaItem) {
+    if (services.SelectedIs(downMatrioskaItem)) {
         RemoveItemAndReachCheckpoint(downMatrioskaItem, downMatrioskaCheckpoint);
-        return;
-    }
-    const auto* progress = GameController::Instance().PlayerProgressService();
-    if (selected->Name == upMatrioskaItem && progress && progress->HasReached(downMatrioskaCheckpointName)) {
+    } else if (services.SelectedIs(upMatrioskaItem) && services.HasReached(downMatrioskaCheckpointName)) {
         RemoveItemAndReachCheckpoint(upMatrioskaItem, upMatrioskaCheckpoint);
     }
 }
 
 void CatacombsPlaceMatrioska::RemoveItemAndReachCheckpoint(const std::string& itemName, const Checkpoint* checkpoint) {
-    auto* inventory = GameController::Instance().InventoryService();
-    if (!inventory) return;
-    if (const auto* owned = inventory->FindOwned(itemName)) inventory->RemoveItem(owned->ItemDefinition);
-    Reach(checkpoint);
+    if (!services.inventory) return;
+    services.Remove(itemName);
+    services.Reach(checkpoint);
 }
 
 void CatacombsPlaceMatrioska::RegisterType(Engine::TypeRegistry& registry) {
@@ -55,7 +36,8 @@ void CatacombsPlaceMatrioska::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void CatacombsInitialMatrioskaPiece::OnStart() {
-    checkpoint = FindCheckpoint(GameController::Instance().CheckpointService(), checkpointName, *this);
+    services = CatacombsPropServices::Take();
+    checkpoint = services.Find(checkpointName, *this);
     LoadStateFromEnvironment();
 }
 
@@ -81,7 +63,7 @@ void CatacombsInitialMatrioskaPiece::ReachCheckpoint() {
     isAnimating = false;
     isOpened = true;
     SetStateToEnvironment();
-    Reach(checkpoint);
+    services.Reach(checkpoint);
     animationTransaction.Finish();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Chapters/Chapter8/Stories/CatacombsStory/Props/CatacombsPropServices.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Handle.h"
 #include "Framework/Interaction/HeldAnimationTransaction.h"
@@ -34,6 +35,7 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
+    CatacombsPropServices services;
     const Checkpoint* downMatrioskaCheckpoint = nullptr;
     const Checkpoint* upMatrioskaCheckpoint = nullptr;
 };
@@ -69,6 +71,7 @@ public:
 private:
     void LoadStateFromEnvironment();
 
+    CatacombsPropServices services;
     const Checkpoint* checkpoint = nullptr;
     HeldAnimationTransaction animationTransaction;
     bool isAnimating = false;

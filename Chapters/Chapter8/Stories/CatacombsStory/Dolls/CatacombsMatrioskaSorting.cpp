@@ -10,9 +10,6 @@
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
-#include "GameController/GameController.h"
-#include "GameController/PlayerProgress/PlayerProgressService.h"
-#include "Puzzles/Common/PointerDrag.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,15 +67,11 @@ void CatacombsDraggableMatrioska::OnPointerDown() {
     currentPosition = GetCurrentMatrioskaPosition();
     isSnapped = false;
     initialPosition = GetTransform().Position();
-    OffsetDrag drag;
     drag.Begin(GetTransform());
-    screenPoint = drag.screenPoint;
-    offset = drag.offset;
 }
 
 void CatacombsDraggableMatrioska::OnPointerHeld() {
     if (!dragging || isSnapped) return;
-    const OffsetDrag drag{screenPoint, offset};
     auto target = drag.Target();
     if (!target) return;
     target->x = std::clamp(target->x, std::min(xMin, xMax), std::max(xMin, xMax));
@@ -164,7 +157,8 @@ void CatacombsMatrioskaRoot::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void CatacombsMatrioskaCheckpoint::OnStart() {
-    checkpoint = FindCheckpoint(GameController::Instance().CheckpointService(), checkpointName, *this);
+    services = CatacombsPropServices::Take();
+    checkpoint = services.Find(checkpointName, *this);
     if (auto* owner = GetComponent<CatacombsMatrioskaRoot>()) {
         completed = owner->Completed.Subscribe([this](void*, const Engine::EventArgs&) { OnCompleted(); });
     } else {
@@ -201,8 +195,7 @@ void CatacombsMatrioskaCheckpoint::StartAnimation() {
 }
 
 void CatacombsMatrioskaCheckpoint::FinishAnimation() {
-    auto* progress = GameController::Instance().PlayerProgressService();
-    if (progress && checkpoint) progress->ReachCheckpoint(checkpoint);
+    services.Reach(checkpoint);
     isAnimating = false;
     animationTransaction.Finish();
 }

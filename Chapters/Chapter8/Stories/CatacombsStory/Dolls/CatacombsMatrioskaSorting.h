@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Chapters/Chapter8/Stories/CatacombsStory/Props/CatacombsPropServices.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Vector.h"
 #include "Engine/Platform/Event.h"
 #include "Framework/Checkpoints/BufferedMonoBehaviour.h"
 #include "Framework/Interaction/HeldAnimationTransaction.h"
+#include "Puzzles/Common/PointerDrag.h"
 
 #include <string>
 #include <vector>
@@ -65,8 +67,7 @@ private:
     void InitializeRoot();
     void ShiftSortingOrder(int amount) const;
 
-    Engine::Vector3 screenPoint;
-    Engine::Vector3 offset;
+    OffsetDrag drag;
     Engine::Vector3 initialPosition;
     std::vector<Engine::Handle<Engine::SpriteRenderer>> sprites;
     Engine::Handle<CatacombsMatrioskaPosition> currentPosition;
@@ -133,6 +134,7 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
+    CatacombsPropServices services;
     const Checkpoint* checkpoint = nullptr;
     HeldAnimationTransaction animationTransaction;
     bool isAnimating = false;

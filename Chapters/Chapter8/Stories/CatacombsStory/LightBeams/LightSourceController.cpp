@@ -16,7 +16,6 @@ void LightSourceController::OnStart() {
     animator = RequireAnimator(*this);
     playerProgressService = controller.PlayerProgressService();
     checkpointService = controller.CheckpointService();
-    environmentStorage = controller.EnvironmentStorage();
     UnderstandInitialState();
 }
 

@@ -19,7 +19,6 @@ class TypeRegistry;
 namespace Game {
 
 class CheckpointService;
-class EnvironmentStorage;
 class PlayerProgressService;
 class SoundManager;
 
@@ -64,7 +63,6 @@ private:
     bool solved = false;
     Engine::Animator* animator = nullptr;
     PlayerProgressService* playerProgressService = nullptr;
-    EnvironmentStorage* environmentStorage = nullptr;
     CheckpointService* checkpointService = nullptr;
     HeldAnimationTransaction animTransaction;
     std::vector<Engine::Subscription> subscriptions;

@@ -1,13 +1,12 @@
 #include "Chapters/Chapter8/Stories/CatacombsStory/Lockpick/LockpickBehaviour.h"
 
+#include "Chapters/Chapter8/Stories/CatacombsStory/Props/CatacombsPropServices.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
-#include "Framework/Navigation/NavigationGuard.h"
 #include "GameController/GameController.h"
 #include "GameController/PlayerProgress/PlayerProgressService.h"
-#include "GameController/Rooms/Room.h"
 
 #include <algorithm>
 
@@ -94,8 +93,7 @@ Engine::Sequence LockpickBehaviour::FinishPicking(float timeUntilTransition) {
         }
     }
     waitTransaction.Finish();
-    const Room* room = controller.CurrentRoom();
-    NavigationGuard::MoveTo(room ? room->FindSceneByName(targetSceneName) : nullptr);
+    MoveToRoomScene(targetSceneName);
 }
 
 void LockpickBehaviour::PlayPickSound() { PlayIfSet(pickSound.Get()); }

@@ -6,11 +6,13 @@
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Hud/StoryTexts/StaticStoryText.h"
 #include "Framework/Interaction/StoryLookups.h"
+#include "Framework/Navigation/NavigationGuard.h"
 #include "GameController/GameController.h"
 #include "GameController/Inventory/InventoryService.h"
 #include "GameController/Items/ItemDefinition.h"
 #include "GameController/Items/ItemDefinitionService.h"
 #include "GameController/PlayerProgress/PlayerProgressService.h"
+#include "GameController/Rooms/Room.h"
 
 namespace Game {
 
@@ -54,6 +56,11 @@ void CatacombsPropServices::Add(const std::string& itemName, const Engine::Compo
 void SayRefused(StaticStoryText* text, SoundManager* sound) {
     if (text) text->DisplayText();
     PlayIfSet(sound);
+}
+
+void MoveToRoomScene(const std::string& sceneName) {
+    const Room* room = GameController::Instance().CurrentRoom();
+    NavigationGuard::MoveTo(room ? room->FindSceneByName(sceneName) : nullptr);
 }
 
 }  // namespace Game

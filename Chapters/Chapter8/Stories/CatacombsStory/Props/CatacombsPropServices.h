@@ -45,4 +45,8 @@ struct CatacombsPropServices {
 // What a prop tapped without its item says: the text when set, then the sound when set.
 void SayRefused(StaticStoryText* text, SoundManager* sound);
 
+// Moves the player to the current room's scene of that name; a name the room lacks (or no room)
+// leaves the player where they are, with the navigation's warning.
+void MoveToRoomScene(const std::string& sceneName);
+
 }  // namespace Game

@@ -51,20 +51,8 @@ void SpiderBehaviour::OnStart() {
 
 void SpiderBehaviour::OnPointerDown() { Clicked.Raise(this, Engine::EventArgs{}); }
 
-float SpiderBehaviour::Y() const {
-    const auto* own = positioning.Get();
-    return own ? own->Y() : GetTransform().Position().y;
-}
-
-void SpiderBehaviour::SetY(float value) const {
-    if (auto* own = positioning.Get()) {
-        own->SetY(value);
-        return;
-    }
-    auto position = GetTransform().Position();
-    position.y = value;
-    GetTransform().SetPosition(position);
-}
+float SpiderBehaviour::Y() const { return HangingY(positioning.Get(), GetTransform()); }
+void SpiderBehaviour::SetY(float value) const { SetHangingY(positioning.Get(), GetTransform(), value); }
 
 float SpiderBehaviour::CurrentChordY() const {
     const auto* owner = controller.Get();

@@ -31,20 +31,8 @@ void SpiderMotherBehaviour::OnStart() {
 
 void SpiderMotherBehaviour::OnDestroy() { story.Unbind(); }
 
-float SpiderMotherBehaviour::Y() const {
-    const auto* own = positioning.Get();
-    return own ? own->Y() : GetTransform().Position().y;
-}
-
-void SpiderMotherBehaviour::SetY(float value) const {
-    if (auto* own = positioning.Get()) {
-        own->SetY(value);
-        return;
-    }
-    auto position = GetTransform().Position();
-    position.y = value;
-    GetTransform().SetPosition(position);
-}
+float SpiderMotherBehaviour::Y() const { return HangingY(positioning.Get(), GetTransform()); }
+void SpiderMotherBehaviour::SetY(float value) const { SetHangingY(positioning.Get(), GetTransform(), value); }
 
 void SpiderMotherBehaviour::UnderstandInitialState() {
     const auto* progress = story.Progress();

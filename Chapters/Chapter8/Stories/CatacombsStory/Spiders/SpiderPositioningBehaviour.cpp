@@ -31,6 +31,20 @@ void SpiderPositioningBehaviour::SetY(float value) {
     thread->SetPosition(1, {position.x, std::min(value, thread->GetPosition(0).y), ThreadEndDepth});
 }
 
+float HangingY(const SpiderPositioningBehaviour* positioning, const Engine::Transform& own) {
+    return positioning ? positioning->Y() : own.Position().y;
+}
+
+void SetHangingY(SpiderPositioningBehaviour* positioning, Engine::Transform& own, float value) {
+    if (positioning) {
+        positioning->SetY(value);
+        return;
+    }
+    auto position = own.Position();
+    position.y = value;
+    own.SetPosition(position);
+}
+
 void SpiderPositioningBehaviour::RegisterType(Engine::TypeRegistry& registry) {
     registry.Register<SpiderPositioningBehaviour>("SpiderPositioningBehaviour").Field("line", &SpiderPositioningBehaviour::line);
 }

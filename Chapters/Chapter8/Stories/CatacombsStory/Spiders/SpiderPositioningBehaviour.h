@@ -5,6 +5,7 @@
 
 namespace Engine {
 class LineRenderer;
+class Transform;
 class TypeRegistry;
 }  // namespace Engine
 
@@ -24,5 +25,9 @@ public:
 
     static void RegisterType(Engine::TypeRegistry& registry);
 };
+
+// The height of a spider: through its positioning when it has one, else its own object's.
+float HangingY(const SpiderPositioningBehaviour* positioning, const Engine::Transform& own);
+void SetHangingY(SpiderPositioningBehaviour* positioning, Engine::Transform& own, float value);
 
 }  // namespace Game
