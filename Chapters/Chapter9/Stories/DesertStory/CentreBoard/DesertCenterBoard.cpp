@@ -24,10 +24,6 @@ namespace {
 constexpr const char* BoardKind = "centre board";
 constexpr const char* EnvKeyPrefix = "desert board ";
 
-void PlayOptional(const Engine::Handle<SoundManager>& sound) {
-    if (auto* found = sound.Get()) found->PlaySound();
-}
-
 }  // namespace
 
 int StopGroup(BoardPosition position) {
@@ -65,7 +61,7 @@ void DesertBoardClickBtn::Show() const {
 }
 
 void DesertBoardClickBtn::OnPointerUp() {
-    PlayOptional(clickSound);
+    PlayIfSet(clickSound.Get());
     boardClick = boardClick == BoardClick::DOWN ? BoardClick::UP : BoardClick::DOWN;
     Show();
     Store(Engine::EnumNames<BoardClick>::ToString(boardClick));
@@ -146,7 +142,7 @@ void DesertBoardSlide<State>::EnableCollider(bool enabled) const {
 template <typename State>
 void DesertBoardSlide<State>::OnPointerUp() {
     if (initialStarts.empty() || IsMoving()) return;
-    PlayOptional(slideSound);
+    PlayIfSet(slideSound.Get());
     EnableCollider(false);
     index = IndexOf(boardPosition);
     const bool upward = track.MovesUp(index);
@@ -276,7 +272,7 @@ void DesertCenterBoardCheckpoint::OnClicked() {
     if (!animTransaction.IsOpen()) animTransaction.Open();
 }
 
-void DesertCenterBoardCheckpoint::PlaySound() { PlayOptional(sound); }
+void DesertCenterBoardCheckpoint::PlaySound() { PlayIfSet(sound.Get()); }
 
 void DesertCenterBoardCheckpoint::Finish() {
     services.Reach(checkpointName, *this);

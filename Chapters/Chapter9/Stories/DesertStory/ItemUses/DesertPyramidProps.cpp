@@ -13,12 +13,6 @@
 
 namespace Game {
 
-namespace {
-void Play(const Engine::Handle<SoundManager>& sound) {
-    if (auto* found = sound.Get()) found->PlaySound();
-}
-}  // namespace
-
 void DesertMummyTrapdoor::OnStart() {
     services = DesertServices::Take();
     if (auto* found = RequireAnimator(*this)) animator = *found;
@@ -36,8 +30,8 @@ void DesertMummyTrapdoor::Finish() {
     animTransaction.FinishIfOpen();
 }
 
-void DesertMummyTrapdoor::PlayLockSound() { Play(lockSound); }
-void DesertMummyTrapdoor::PlayDoorSound() { Play(doorSound); }
+void DesertMummyTrapdoor::PlayLockSound() { PlayIfSet(lockSound.Get()); }
+void DesertMummyTrapdoor::PlayDoorSound() { PlayIfSet(doorSound.Get()); }
 void DesertMummyTrapdoor::OnDestroy() { animTransaction.FinishIfOpen(); }
 
 void DesertMummyTrapdoor::RegisterType(Engine::TypeRegistry& registry) {
@@ -134,7 +128,7 @@ void DesertScarabsPlaceDown::OnPointerUp() {
 }
 
 void DesertScarabsPlaceDown::Finish() { animTransaction.FinishIfOpen(); }
-void DesertScarabsPlaceDown::PlaySound() { Play(raiseSound); }
+void DesertScarabsPlaceDown::PlaySound() { PlayIfSet(raiseSound.Get()); }
 void DesertScarabsPlaceDown::OnDestroy() { animTransaction.FinishIfOpen(); }
 
 void DesertScarabsPlaceDown::RegisterType(Engine::TypeRegistry& registry) {

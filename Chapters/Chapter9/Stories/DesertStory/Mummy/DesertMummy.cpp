@@ -13,13 +13,7 @@
 
 namespace Game {
 
-namespace {
-void Play(const Engine::Handle<SoundManager>& sound) {
-    if (auto* found = sound.Get()) found->PlaySound();
-}
-}  // namespace
-
-void DesertMummyTape::PlaySound() { Play(tapeSound); }
+void DesertMummyTape::PlaySound() { PlayIfSet(tapeSound.Get()); }
 
 void DesertMummyTape::OnPointerUp() {
     if (isAnimating) return;
@@ -112,11 +106,10 @@ void DesertVase::OnPointerUp() {
 void DesertVase::SetAnimatorTrigger(const Engine::Handle<SoundManager>& vaseSound) {
     if (isAnimating) return;
     isAnimating = true;
-    PlaySound(vaseSound);
+    PlayIfSet(vaseSound.Get());
     if (auto* found = animator.Get()) found->SetTrigger(vaseMoving == VaseMoving::RIGHT ? "Move_Right" : "Move_Left");
 }
 
-void DesertVase::PlaySound(const Engine::Handle<SoundManager>& vaseSound) { Play(vaseSound); }
 void DesertVase::FinishMove() { isAnimating = false; }
 
 void DesertVase::RegisterType(Engine::TypeRegistry& registry) {

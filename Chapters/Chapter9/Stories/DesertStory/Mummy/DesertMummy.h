@@ -95,7 +95,6 @@ public:
     Engine::Event<DesertVaseEventArgs> Pressed;
 
     void SetAnimatorTrigger(const Engine::Handle<SoundManager>& vaseSound);
-    static void PlaySound(const Engine::Handle<SoundManager>& vaseSound);
     void FinishMove();  // animation event
 
     void OnStart() override;

@@ -12,11 +12,9 @@
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/GameController.h"
 
-namespace Game {
+#include <algorithm>
 
-namespace {
-constexpr const char* Done = "DONE";
-}
+namespace Game {
 
 void DesertBlockingStones::OnStart() {
     if (oneShot.Begin(*this, envKey)) {
@@ -47,7 +45,7 @@ void DesertPyramidSpikesDoor::BufferedOnStart() {
         oneShot.OpenTransaction();
     }
 }
-void DesertPyramidSpikesDoor::SetToEnvironment() { oneShot.StoreMarker(Done); }
+void DesertPyramidSpikesDoor::SetToEnvironment() { oneShot.StoreMarker(OneShotAnimation::DoneMarker); }
 void DesertPyramidSpikesDoor::Finish() { oneShot.FinishTransaction(); }
 void DesertPyramidSpikesDoor::PlaySound() { OneShotAnimation::Play(spikesSound); }
 
@@ -88,7 +86,7 @@ void DesertPyramidFallingObject::BufferedOnStart() {
         oneShot.OpenTransaction();
     }
 }
-void DesertPyramidFallingObject::SetToEnvironment() { oneShot.StoreMarker(Done); }
+void DesertPyramidFallingObject::SetToEnvironment() { oneShot.StoreMarker(OneShotAnimation::DoneMarker); }
 void DesertPyramidFallingObject::EnablePickupMask(bool value) {
     if (auto* mask = pickupMask.Get()) mask->SetEnabled(value);
 }
@@ -112,15 +110,7 @@ void DesertPyramidFallingObject::RegisterType(Engine::TypeRegistry& registry) {
 void DesertPyramidTomb::BufferedOnStart() {
     services = DesertServices::Take();
     started = true;
-    if (oneShot.Begin(*this, envKey)) {
-        oneShot.SetTrigger("Idle");
-        isAnimating = false;
-    } else {
-        oneShot.SetTrigger("Open");
-        oneShot.StoreMarker(Done);
-        isAnimating = true;
-        oneShot.OpenTransaction();
-    }
+    isAnimating = oneShot.PlayOnce(*this, envKey, "Open", "Idle");
 }
 void DesertPyramidTomb::EmitParticles() {
     if (auto* particles = ps.Get()) {
@@ -159,14 +149,7 @@ void DesertPyramidTombSolved::RegisterType(Engine::TypeRegistry& registry) {
 void DesertOpenRightBoard::BufferedOnStart() {
     services = DesertServices::Take();
     started = true;
-    if (oneShot.Begin(*this, envKey)) {
-        oneShot.SetTrigger("Solved");
-    } else {
-        oneShot.StoreMarker(Done);
-        oneShot.SetTrigger("Open");
-        isAnimating = true;
-        oneShot.OpenTransaction();
-    }
+    isAnimating = oneShot.PlayOnce(*this, envKey, "Open", "Solved");
 }
 void DesertOpenRightBoard::Finish() {
     oneShot.FinishTransaction();
@@ -186,22 +169,14 @@ void DesertOpenRightBoard::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void DesertPyramidFirePuzzle::OnStart() {
-    const DesertServices services = DesertServices::Take();
-    const bool stored = oneShot.Begin(*this, envKey);
-    bool allReached = true;
-    for (const auto& name : checkpointsNames) {
-        if (!services.HasReached(name)) {
-            allReached = false;
-            break;
-        }
-    }
-    if (!stored && allReached) {
-        oneShot.SetTrigger("Fire");
-        oneShot.StoreMarker(Done);
-        oneShot.OpenTransaction();
-    } else if (stored) {
+    if (oneShot.Begin(*this, envKey)) {
         oneShot.SetTrigger("Idle");
+        return;
     }
+    const DesertServices services = DesertServices::Take();
+    if (std::all_of(checkpointsNames.begin(), checkpointsNames.end(),
+                    [&services](const std::string& name) { return services.HasReached(name); }))
+        oneShot.PlayFirstTime("Fire");
 }
 void DesertPyramidFirePuzzle::Finish() { oneShot.FinishTransaction(); }
 
@@ -214,7 +189,7 @@ void DesertPyramidFirePuzzle::RegisterType(Engine::TypeRegistry& registry) {
 
 void DesertBoardBulb::BufferedOnStart() { oneShot.SetTrigger(oneShot.Begin(*this, envKey) ? "Rotate" : "Change"); }
 void DesertBoardBulb::Finish() {
-    if (isFirst) oneShot.StoreMarker(Done);
+    if (isFirst) oneShot.StoreMarker(OneShotAnimation::DoneMarker);
 }
 
 void DesertBoardBulb::RegisterType(Engine::TypeRegistry& registry) {

@@ -68,9 +68,6 @@ DesertPharaonHeadRoot* RootOf(const Engine::Component& piece) {
     return root;
 }
 
-void Play(const Engine::Handle<SoundManager>& sound) {
-    if (auto* found = sound.Get()) found->PlaySound();
-}
 }  // namespace
 
 void DesertPharaonHeadRoot::RegisterType(Engine::TypeRegistry& registry) {
@@ -310,7 +307,7 @@ void DesertPharaonCheckpoint::OnDragged() {
     DesertMotion::MoveToRoomScene(sceneName, GetGameObject().Name());
 }
 
-void DesertPharaonCheckpoint::PlaySound() { Play(switchSound); }
+void DesertPharaonCheckpoint::PlaySound() { PlayIfSet(switchSound.Get()); }
 
 void DesertPharaonCheckpoint::RegisterType(Engine::TypeRegistry& registry) {
     registry.Register<DesertPharaonCheckpoint>("DesertPharaonCheckpoint")

@@ -56,7 +56,7 @@ void DesertSafeBoxSymbol::FinishPress() {
 }
 
 void DesertSafeBoxSymbol::PlaySound() {
-    if (const auto* box = root.Get()) DesertSafeBoxRoot::PlaySound(box->SymbolSound());
+    if (const auto* box = root.Get()) PlayIfSet(box->SymbolSound().Get());
 }
 
 void DesertSafeBoxSymbol::RegisterType(Engine::TypeRegistry& registry) {
@@ -127,7 +127,7 @@ Engine::Sequence DesertSafeBoxRoot::WhiteForTheLastSymbol(float timeToWait) {
         services.Reach(checkpointName, *this);
         co_return;
     }
-    PlaySound(wrongSound);
+    PlayIfSet(wrongSound.Get());
     ResetParameters();
     EnableSymbolsColliders(true);
     areDisabledColliders = false;
@@ -150,10 +150,6 @@ void DesertSafeBoxRoot::EnableSymbolsColliders(bool enabled) {
     EnableButtons(buttons, enabled);
 }
 
-void DesertSafeBoxRoot::PlaySound(const Engine::Handle<SoundManager>& sound) {
-    if (auto* found = sound.Get()) found->PlaySound();
-}
-
 void DesertSafeBoxRoot::RegisterType(Engine::TypeRegistry& registry) {
     registry.Register<DesertSafeBoxRoot, BufferedMonoBehaviour>("DesertSafeBoxRoot")
         .Field("minPosition", &DesertSafeBoxRoot::minPosition)
@@ -168,7 +164,7 @@ void DesertSafeBoxRoot::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void DesertSafeBoxEnv::StartAnimation() { oneShot.SetTrigger(oneShot.Begin(*this, envKey) ? "Idle" : "Open"); }
-void DesertSafeBoxEnv::SetStateToEnvironment() { oneShot.StoreMarker("DONE"); }
+void DesertSafeBoxEnv::SetStateToEnvironment() { oneShot.StoreMarker(OneShotAnimation::DoneMarker); }
 void DesertSafeBoxEnv::PlayPlateSound() { OneShotAnimation::Play(plateSound); }
 void DesertSafeBoxEnv::PlayBlockerSound() { OneShotAnimation::Play(blockerSound); }
 

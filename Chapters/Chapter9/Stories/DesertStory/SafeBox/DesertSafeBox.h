@@ -77,7 +77,6 @@ public:
     bool IsCurrentCodeCorrect() const;
     void ResetParameters();
     void EnableSymbolsColliders(bool enabled);
-    static void PlaySound(const Engine::Handle<SoundManager>& sound);
 
     void BufferedOnStart() override;
     static void RegisterType(Engine::TypeRegistry& registry);

@@ -307,7 +307,7 @@ void DesertIndicatorTypeEnv::RegisterType(Engine::TypeRegistry& registry) {
 
 void DesertScaleBlockEnv::BufferedOnStart() { oneShot.SetTrigger(oneShot.Begin(*this, ENV_KEY) ? "Idle" : "Move"); }
 
-void DesertScaleBlockEnv::SetStateToEnvironment() { oneShot.StoreMarker("DONE"); }
+void DesertScaleBlockEnv::SetStateToEnvironment() { oneShot.StoreMarker(OneShotAnimation::DoneMarker); }
 
 void DesertScaleBlockEnv::PlaySound() { OneShotAnimation::Play(moveSound); }
 

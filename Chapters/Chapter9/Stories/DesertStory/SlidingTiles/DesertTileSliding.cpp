@@ -135,7 +135,7 @@ void DesertTileSlidingSolved::BufferedOnStart() {
         oneShot.OpenTransaction();
     }
 }
-void DesertTileSlidingSolved::SetStateToEnvironemnt() { oneShot.StoreMarker("DONE"); }
+void DesertTileSlidingSolved::SetStateToEnvironemnt() { oneShot.StoreMarker(OneShotAnimation::DoneMarker); }
 void DesertTileSlidingSolved::FinishAnimation() { oneShot.FinishTransaction(); }
 void DesertTileSlidingSolved::PlaySound() { OneShotAnimation::Play(fadeSound); }
 

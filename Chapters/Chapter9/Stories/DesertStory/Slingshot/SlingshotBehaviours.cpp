@@ -27,10 +27,6 @@ constexpr const char* SlingshotKind = "slingshot";
 
 float FrameTime() { return Engine::World::Current().DeltaTime(); }
 
-void PlayOptional(const Engine::Handle<SoundManager>& sound) {
-    if (auto* found = sound.Get()) found->PlaySound();
-}
-
 void Complete(const Engine::Component* owner, const char* group, const Engine::Component& part) {
     if (auto found = DesertGroups::Get(owner, group, part, SlingshotKind)) found->CompleteDependency(DesertGroups::IdOf(part));
 }
@@ -148,7 +144,7 @@ Engine::Sequence SlingshotControllerBehaviour::Launch(Engine::Vector3 direction,
     while (elapsed <= slingshotTime) {
         if (!soundPlayed && slingshotTime > 0 && elapsed / slingshotTime >= soundThreshold) {
             soundPlayed = true;
-            PlayOptional(slingshotSound);
+            PlayIfSet(slingshotSound.Get());
         }
         if (auto* pouch = slingshot.Get()) pouch->SetPosition(geometry.SlingshotTrajectory(direction, source, elapsed));
         co_await Engine::NextFrame();
@@ -443,8 +439,8 @@ void CoconutFallAnimateOnceBehaviour::BufferedOnStart() {
     services.Store(envName, envValue);
 }
 
-void CoconutFallAnimateOnceBehaviour::PlayHitSound() { PlayOptional(hitSound); }
-void CoconutFallAnimateOnceBehaviour::PlayGroundSound() { PlayOptional(groundSound); }
+void CoconutFallAnimateOnceBehaviour::PlayHitSound() { PlayIfSet(hitSound.Get()); }
+void CoconutFallAnimateOnceBehaviour::PlayGroundSound() { PlayIfSet(groundSound.Get()); }
 
 void CoconutFallAnimateOnceBehaviour::RegisterType(Engine::TypeRegistry& registry) {
     registry.Register<CoconutFallAnimateOnceBehaviour, BufferedMonoBehaviour>("CoconutFallAnimateOnceBehaviour")
@@ -464,7 +460,7 @@ void CoconutBrokenSolvedBehaviour::BufferedOnStart() {
     animTransaction.Open();
 }
 
-void CoconutBrokenSolvedBehaviour::PlayHitSound() { PlayOptional(hitSound); }
+void CoconutBrokenSolvedBehaviour::PlayHitSound() { PlayIfSet(hitSound.Get()); }
 
 void CoconutBrokenSolvedBehaviour::Finish() {
     animTransaction.FinishIfOpen();
