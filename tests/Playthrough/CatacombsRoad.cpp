@@ -6,6 +6,7 @@
 #include "Engine/Physics/Collider2D.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -38,7 +39,6 @@ void CatacombsRoad::PlayTheEntranceAndTheVault() {
     ASSERT_TRUE(StepUntil([] { return Reached("ANSWERED_BRICKS") && !Controller().IsAnimationPlaying(); }));
     ASSERT_NO_FATAL_FAILURE(Pick("SkullKeySpot/PickupSkullKey/SkullKey", "PICKED_UP_SKULL_KEY"));
     ASSERT_NO_FATAL_FAILURE(Arrow("BottomArrow", "CatacombsEntrance"));
-
 }
 
 void CatacombsRoad::LightTheCandlesAndFindTheBishop() {
@@ -46,15 +46,13 @@ void CatacombsRoad::LightTheCandlesAndFindTheBishop() {
     ASSERT_NO_FATAL_FAILURE(Arrow("TopArrow", "CatacombsCrypt"));
     ASSERT_NO_FATAL_FAILURE(Into("CandleShelf", "CatacombsCandles"));
     ASSERT_NO_FATAL_FAILURE(Use("Matches", "CandleRow/CandlesUnlit/Wicks", "LIT_CANDLES"));
-    ASSERT_NO_FATAL_FAILURE(Arrow("BottomArrow", "CatacombsCrypt"));
-    ASSERT_NO_FATAL_FAILURE(Arrow("BottomArrow", "CatacombsEntrance"));
+    ASSERT_NO_FATAL_FAILURE(Arrows("BottomArrow", {"CatacombsCrypt", "CatacombsEntrance"}));
 
     // 5: the loose stone jiggled three times falls and shows the bishop.
     ASSERT_NO_FATAL_FAILURE(Arrow("RightArrow", "CatacombsOssuary"));
     for (int jiggle = 0; jiggle < 3; ++jiggle) ASSERT_NO_FATAL_FAILURE(TapAndWait("Stone/StoneLoose/LooseStone", 0.6));
     ASSERT_NO_FATAL_FAILURE(TapUntil("Stone/StoneLoose/LooseStone", "STONE_FELL"));
     ASSERT_NO_FATAL_FAILURE(Pick("BishopSpot/PickupBishop/Bishop", "PICKED_UP_BISHOP"));
-
 }
 
 void CatacombsRoad::PlayTheSpidersAndFreeTheTorch() {
@@ -74,7 +72,6 @@ void CatacombsRoad::PlayTheSpidersAndFreeTheTorch() {
     // 9: the spider key frees the torch.
     ASSERT_NO_FATAL_FAILURE(Use("SpiderKey", "TorchHolder/TorchChained/ChainedTorch", "UNLOCKED_TORCH"));
     ASSERT_NO_FATAL_FAILURE(Pick("TorchHolder/TorchPickup/Torch", "PICKED_UP_TORCH"));
-
 }
 
 void CatacombsRoad::PlayTheChess() {
@@ -98,7 +95,6 @@ void CatacombsRoad::PlayTheChess() {
     ASSERT_TRUE(StepUntil([] { return Reached("SOLVED_CHESS"); }));
     ASSERT_TRUE(StepUntil([] { return !Controller().IsAnimationPlaying(); }));
     ASSERT_NO_FATAL_FAILURE(Arrow("BottomArrow", "CatacombsCrypt"));
-
 }
 
 void CatacombsRoad::PlayTheWineCellar() {
@@ -115,15 +111,12 @@ void CatacombsRoad::PlayTheWineCellar() {
     // 18 (its lock and ladder, for later).
     ASSERT_NO_FATAL_FAILURE(Use("SkullKey", "Ladder/LadderChained/LadderLock", "UNLOCKED_LADDER"));
     ASSERT_NO_FATAL_FAILURE(TapUntil("Ladder/LadderUnlocked/LadderDrop/LadderFolded/Ladder", "LOWERED_LADDER"));
-    ASSERT_NO_FATAL_FAILURE(Arrow("BottomArrow", "CatacombsCrypt"));
-    ASSERT_NO_FATAL_FAILURE(Arrow("BottomArrow", "CatacombsEntrance"));
-
+    ASSERT_NO_FATAL_FAILURE(Arrows("BottomArrow", {"CatacombsCrypt", "CatacombsEntrance"}));
 }
 
 void CatacombsRoad::PlayTheArmoury() {
     // 15-17: the armour brushed and given its head; the caps lock; the doll closet.
-    ASSERT_NO_FATAL_FAILURE(Arrow("RightArrow", "CatacombsOssuary"));
-    ASSERT_NO_FATAL_FAILURE(Arrow("RightArrow", "CatacombsArmoury"));
+    ASSERT_NO_FATAL_FAILURE(Arrows("RightArrow", {"CatacombsOssuary", "CatacombsArmoury"}));
     ASSERT_NO_FATAL_FAILURE(Use("Brush", "Armour/ArmourDusty/Armour", "BRUSHED_ARMOUR"));
     ASSERT_NO_FATAL_FAILURE(Use("ArmourHead", "Armour/ArmourBrushed/Head/ArmourHeadless/Neck", "PLACED_ARMOUR_HEAD"));
     ASSERT_NO_FATAL_FAILURE(Pick("CrystalGreenSpot/PickupCrystalGreen/CrystalGreen", "PICKED_UP_CRYSTAL_GREEN"));
@@ -152,13 +145,11 @@ void CatacombsRoad::PlayTheArmoury() {
     world.Step(3);
     ASSERT_NO_FATAL_FAILURE(Pick("CrystalBlueSpot/PickupCrystalBlue/CrystalBlue", "PICKED_UP_CRYSTAL_BLUE"));
     ASSERT_NO_FATAL_FAILURE(Arrow("BottomArrow", "CatacombsArmoury"));
-
 }
 
 void CatacombsRoad::PlayTheDepths() {
     // 18-19: down the ladder to the light; the crystals set down and the beams turned to the door.
-    ASSERT_NO_FATAL_FAILURE(Arrow("LeftArrow", "CatacombsOssuary"));
-    ASSERT_NO_FATAL_FAILURE(Arrow("LeftArrow", "CatacombsEntrance"));
+    ASSERT_NO_FATAL_FAILURE(Arrows("LeftArrow", {"CatacombsOssuary", "CatacombsEntrance"}));
     ASSERT_NO_FATAL_FAILURE(Arrow("TopArrow", "CatacombsCrypt"));
     ASSERT_NO_FATAL_FAILURE(Into("SidePassage", "CatacombsWineCellar"));
     ASSERT_NO_FATAL_FAILURE(Into("LadderHole", "CatacombsDepths"));
@@ -210,6 +201,10 @@ void CatacombsRoad::Arrow(const std::string& arrow, const std::string& engineSce
 void CatacombsRoad::Into(const std::string& hotspot, const std::string& engineScene) {
     ASSERT_NO_FATAL_FAILURE(TapCollider(hotspot));
     ASSERT_TRUE(Reaches(engineScene)) << ActiveScene();
+}
+
+void CatacombsRoad::Arrows(const std::string& arrow, std::initializer_list<const char*> engineScenes) {
+    for (const char* engineScene : engineScenes) ASSERT_NO_FATAL_FAILURE(Arrow(arrow, engineScene));
 }
 
 void CatacombsRoad::Drag(const std::string& path, const Engine::Vector3& to) {

@@ -3,6 +3,7 @@
 #include "Engine/Core/Vector.h"
 #include "tests/Playthrough/ShippedGame.h"
 
+#include <initializer_list>
 #include <string>
 
 // The Catacombs story's road, played as a player would from the hub to its reward by taps and
@@ -36,6 +37,8 @@ private:
     // Walks to a neighbouring room scene by its arrow, or into a close-up by its hotspot.
     void Arrow(const std::string& arrow, const std::string& engineScene);
     void Into(const std::string& hotspot, const std::string& engineScene);
+    // Walks on through the same arrow, room scene after room scene.
+    void Arrows(const std::string& arrow, std::initializer_list<const char*> engineScenes);
     void Drag(const std::string& path, const Engine::Vector3& to);
     Engine::Vector3 PositionOf(const std::string& path);
     // The chess: the bishop moves to a square, taking what stands there.

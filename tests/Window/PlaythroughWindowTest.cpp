@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -194,6 +195,9 @@ protected:
         fs::create_directories(screens);
     }
     void TearDown() override {
+        // The game is stopped before its save folder goes.
+        reader.reset();
+        game.reset();
         std::error_code ignored;
         fs::remove_all(saveFolder, ignored);
     }
@@ -204,13 +208,18 @@ protected:
     }
     static std::string SizeOption() { return std::to_string(Width) + "x" + std::to_string(Height); }
 
-    // Waits for the game's first frame and finds its X window.
-    void FindWindow(GameProcess& game, std::string& window) {
-        ASSERT_GT(game.Pid(), 0);
-        ASSERT_TRUE(game.WaitForOutput("First frame shown", 30s)) << game.Output();
-        const ProcessResult search = RunProcess({xdotool, "search", "--sync", "--pid", std::to_string(game.Pid())}, {}, 20s);
+    // Starts the game, waits for its first frame, finds its X window and opens the reader of its
+    // pixels.
+    void StartGame() {
+        game.emplace(GameArguments(), saveFolder / "game.log");
+        ASSERT_GT(game->Pid(), 0);
+        ASSERT_TRUE(game->WaitForOutput("First frame shown", 30s)) << game->Output();
+        const ProcessResult search = RunProcess({xdotool, "search", "--sync", "--pid", std::to_string(game->Pid())}, {}, 20s);
         ASSERT_EQ(search.exitCode, 0) << search.output;
         window = search.output.substr(0, search.output.find('\n'));
+        windowId = std::stoul(window);
+        reader.emplace();
+        ASSERT_TRUE(reader->Ready());
     }
 
     // A story save that has reached these checkpoints, as the game writes it.
@@ -228,7 +237,7 @@ protected:
     }
 
     // A real click: the pointer moves there, then the button goes down and up again.
-    void Click(const std::string& window, int x, int y) {
+    void Click(int x, int y) {
         ASSERT_EQ(RunProcess({xdotool, "mousemove", "--window", window, std::to_string(x), std::to_string(y)}).exitCode, 0);
         std::this_thread::sleep_for(100ms);
         ASSERT_EQ(RunProcess({xdotool, "mousedown", "1"}).exitCode, 0);
@@ -237,9 +246,9 @@ protected:
     }
 
     // A scene's fade may still hold the input for a moment after its screen is saved.
-    void ClickAfter(const std::string& window, std::pair<int, int> point, std::chrono::milliseconds wait = 1000ms) {
+    void ClickAfter(std::pair<int, int> point, std::chrono::milliseconds wait = 1000ms) {
         std::this_thread::sleep_for(wait);
-        Click(window, point.first, point.second);
+        Click(point.first, point.second);
     }
 
     // The chapter progress of a player who has solved these stories, as the game writes it.
@@ -255,16 +264,14 @@ protected:
 
     // From the splash through the book's cover and the hub, where the chapter's picture is
     // clicked, to its close-up's "Play"; each screen saved as <prefix>-1-splash to -4-close-up.
-    void PlayFromTheHub(const XScreenReader& reader, const std::string& window, const std::string& prefix,
-                        std::pair<int, int> chapter) {
-        const unsigned long windowId = std::stoul(window);
-        ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, prefix + "-1-splash"));
-        ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, prefix + "-2-book"));
-        Click(window, Width / 2, Height / 2);
-        ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, prefix + "-3-hub"));
-        Click(window, chapter.first, chapter.second);
-        ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, prefix + "-4-close-up"));
-        Click(window, Width * 30 / 100, Height * 72 / 100);
+    void PlayFromTheHub(const std::string& prefix, std::pair<int, int> chapter) {
+        ASSERT_NO_FATAL_FAILURE(Screen(prefix + "-1-splash"));
+        ASSERT_NO_FATAL_FAILURE(Screen(prefix + "-2-book"));
+        Click(Width / 2, Height / 2);
+        ASSERT_NO_FATAL_FAILURE(Screen(prefix + "-3-hub"));
+        Click(chapter.first, chapter.second);
+        ASSERT_NO_FATAL_FAILURE(Screen(prefix + "-4-close-up"));
+        Click(Width * 30 / 100, Height * 72 / 100);
     }
 
     // The arrows of the in-room interface; the left one beside the inventory bar.
@@ -278,13 +285,13 @@ protected:
     // of its pixels changed) and has come to rest there (no animation under way; a frame held
     // while a scene loads may still show the old screen), then saves it as <name>.png beside the
     // test program.
-    void Screen(const XScreenReader& reader, unsigned long window, const std::string& name, double newShare = 0.2) {
+    void Screen(const std::string& name, double newShare = 0.2) {
         const auto end = std::chrono::steady_clock::now() + 30s;
-        std::vector<Uint8> picture = reader.Capture(window);
+        std::vector<Uint8> picture = reader->Capture(windowId);
         bool settled = false;
         while (!settled && std::chrono::steady_clock::now() < end) {
             std::this_thread::sleep_for(300ms);
-            std::vector<Uint8> next = reader.Capture(window);
+            std::vector<Uint8> next = reader->Capture(windowId);
             const bool isNew = previous.empty() || ChangedShare(previous, next) >= newShare;
             settled = isNew && ChangedShare(picture, next) < 0.002;
             picture = std::move(next);
@@ -308,42 +315,41 @@ protected:
 
     std::string xdotool;
     fs::path saveFolder;
+    std::optional<GameProcess> game;
+    std::string window;  // as xdotool names it
+    unsigned long windowId = 0;
+    std::optional<XScreenReader> reader;
     fs::path screens;
     std::vector<Uint8> previous;
 };
 
 TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheSplashThroughTheBookAndHubIntoTheHomeStory) {
-    GameProcess game(GameArguments(), saveFolder / "game.log");
-    std::string window;
-    ASSERT_NO_FATAL_FAILURE(FindWindow(game, window));
-    const unsigned long windowId = std::stoul(window);
-    XScreenReader reader;
-    ASSERT_TRUE(reader.Ready());
+    ASSERT_NO_FATAL_FAILURE(StartGame());
 
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "1-splash"));
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "2-book"));  // after the splash's wait
+    ASSERT_NO_FATAL_FAILURE(Screen("1-splash"));
+    ASSERT_NO_FATAL_FAILURE(Screen("2-book"));  // after the splash's wait
 
-    Click(window, Width / 2, Height / 2);  // the book's cover
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "3-hub"));
+    Click(Width / 2, Height / 2);  // the book's cover
+    ASSERT_NO_FATAL_FAILURE(Screen("3-hub"));
 
     // The wall rests on the last chapter open to play; the Home picture is the leftmost.
-    Click(window, Width * 11 / 100, Height / 2);
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "4-home-close-up"));
+    Click(Width * 11 / 100, Height / 2);
+    ASSERT_NO_FATAL_FAILURE(Screen("4-home-close-up"));
 
-    Click(window, Width * 30 / 100, Height * 72 / 100);  // "Play"
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "5-living-room"));
-    const long memory = game.ResidentKilobytes();
+    Click(Width * 30 / 100, Height * 72 / 100);  // "Play"
+    ASSERT_NO_FATAL_FAILURE(Screen("5-living-room"));
+    const long memory = game->ResidentKilobytes();
 
-    Click(window, Width - 50, Height / 2);  // the right arrow
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "6-kitchen"));
+    Click(Width - 50, Height / 2);  // the right arrow
+    ASSERT_NO_FATAL_FAILURE(Screen("6-kitchen"));
 
-    Click(window, Width * 67 / 100, Height * 45 / 100);  // the cupboard
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "7-cupboard"));
-    Click(window, Width / 2, Height * 48 / 100);  // the key, which goes into the inventory bar
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "8-key-in-its-slot", 0.005));
+    Click(Width * 67 / 100, Height * 45 / 100);  // the cupboard
+    ASSERT_NO_FATAL_FAILURE(Screen("7-cupboard"));
+    Click(Width / 2, Height * 48 / 100);  // the key, which goes into the inventory bar
+    ASSERT_NO_FATAL_FAILURE(Screen("8-key-in-its-slot", 0.005));
 
-    EXPECT_EQ(game.Stop(), 0) << game.Output();
-    const std::string output = game.Output();
+    EXPECT_EQ(game->Stop(), 0) << game->Output();
+    const std::string output = game->Output();
     EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
     std::smatch figure;
     if (std::regex_search(output, figure, std::regex("First frame shown (\\d+) ms after start"))) {
@@ -368,28 +374,23 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheSplashThroughTheBookAndHubIn
 // four of its rooms, each screen lit and unlike the one before.
 TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubIntoTheCatacombsAndThroughFourRooms) {
     SeedSolvedStories({{"Chapter7", "HomeStory"}});
-    GameProcess game(GameArguments(), saveFolder / "game.log");
-    std::string window;
-    ASSERT_NO_FATAL_FAILURE(FindWindow(game, window));
-    const unsigned long windowId = std::stoul(window);
-    XScreenReader reader;
-    ASSERT_TRUE(reader.Ready());
+    ASSERT_NO_FATAL_FAILURE(StartGame());
 
     // The wall rests on the Catacombs, the first chapter not yet solved.
-    ASSERT_NO_FATAL_FAILURE(PlayFromTheHub(reader, window, "catacombs", HubMiddle));
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "catacombs-5-entrance"));
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheHub("catacombs", HubMiddle));
+    ASSERT_NO_FATAL_FAILURE(Screen("catacombs-5-entrance"));
 
-    Click(window, Width / 2, 55);  // the top arrow
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "catacombs-6-crypt"));
-    Click(window, BottomArrow.first, BottomArrow.second);
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "catacombs-7-entrance-again"));
-    Click(window, RightArrow.first, RightArrow.second);
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "catacombs-8-ossuary"));
-    Click(window, RightArrow.first, RightArrow.second);
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "catacombs-9-armoury"));
+    Click(Width / 2, 55);  // the top arrow
+    ASSERT_NO_FATAL_FAILURE(Screen("catacombs-6-crypt"));
+    Click(BottomArrow.first, BottomArrow.second);
+    ASSERT_NO_FATAL_FAILURE(Screen("catacombs-7-entrance-again"));
+    Click(RightArrow.first, RightArrow.second);
+    ASSERT_NO_FATAL_FAILURE(Screen("catacombs-8-ossuary"));
+    Click(RightArrow.first, RightArrow.second);
+    ASSERT_NO_FATAL_FAILURE(Screen("catacombs-9-armoury"));
 
-    EXPECT_EQ(game.Stop(), 0) << game.Output();
-    const std::string output = game.Output();
+    EXPECT_EQ(game->Stop(), 0) << game->Output();
+    const std::string output = game->Output();
     EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
     EXPECT_EQ(output.find("[warning]"), std::string::npos) << output;
     std::cout << "[ screens  ] " << screens.string() << "\n";
@@ -406,40 +407,35 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughTheWorkshopToTheOp
                   "GardenDug", "ElectricityWireFound", "PowerConnected", "WiresConnected", "WireButtonsSolved",
                   "ScreenTuned", "BallRunDone", "WoodBlocksSolved"});
     // A reveal may still hold the input for a moment after its screen is saved.
-    const auto clickAt = [&](const std::string& window, std::pair<int, int> point) { ClickAfter(window, point, 1500ms); };
+    const auto clickAt = [&](std::pair<int, int> point) { ClickAfter(point, 1500ms); };
 
-    GameProcess game(GameArguments(), saveFolder / "game.log");
-    std::string window;
-    ASSERT_NO_FATAL_FAILURE(FindWindow(game, window));
-    const unsigned long windowId = std::stoul(window);
-    XScreenReader reader;
-    ASSERT_TRUE(reader.Ready());
+    ASSERT_NO_FATAL_FAILURE(StartGame());
 
     // The Home picture is the leftmost; "Play" resumes the story in the workshop.
-    ASSERT_NO_FATAL_FAILURE(PlayFromTheHub(reader, window, "home", {Width * 11 / 100, Height / 2}));
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-5-workshop"));
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheHub("home", {Width * 11 / 100, Height / 2}));
+    ASSERT_NO_FATAL_FAILURE(Screen("home-5-workshop"));
 
     const auto back = std::pair{Width / 2, Height * 92 / 100};
-    clickAt(window, At(2.5f, 1.2f));  // the ball run, its box open
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-6-ball-run"));
-    clickAt(window, back);
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-7-workshop-again"));
-    clickAt(window, At(5.5f, -2));  // the wood board, its switch turning to show the key
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-8-wood"));
-    clickAt(window, At(4.5f, -1.5f));  // the key, into the inventory bar (the chest's lock needs it)
-    clickAt(window, back);
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-9-workshop-with-the-key"));
-    clickAt(window, RightArrow);
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-10-hallway"));
-    clickAt(window, At(2.5f, -1.5f));  // the chest
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-11-chest"));
-    clickAt(window, {67, 167});  // the key in the bar's first place
+    clickAt(At(2.5f, 1.2f));  // the ball run, its box open
+    ASSERT_NO_FATAL_FAILURE(Screen("home-6-ball-run"));
+    clickAt(back);
+    ASSERT_NO_FATAL_FAILURE(Screen("home-7-workshop-again"));
+    clickAt(At(5.5f, -2));  // the wood board, its switch turning to show the key
+    ASSERT_NO_FATAL_FAILURE(Screen("home-8-wood"));
+    clickAt(At(4.5f, -1.5f));  // the key, into the inventory bar (the chest's lock needs it)
+    clickAt(back);
+    ASSERT_NO_FATAL_FAILURE(Screen("home-9-workshop-with-the-key"));
+    clickAt(RightArrow);
+    ASSERT_NO_FATAL_FAILURE(Screen("home-10-hallway"));
+    clickAt(At(2.5f, -1.5f));  // the chest
+    ASSERT_NO_FATAL_FAILURE(Screen("home-11-chest"));
+    clickAt({67, 167});  // the key in the bar's first place
     std::this_thread::sleep_for(500ms);
-    clickAt(window, At(0, -0.5f));  // the lock
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "home-12-chest-open", 0.02));
+    clickAt(At(0, -0.5f));  // the lock
+    ASSERT_NO_FATAL_FAILURE(Screen("home-12-chest-open", 0.02));
 
-    EXPECT_EQ(game.Stop(), 0) << game.Output();
-    const std::string output = game.Output();
+    EXPECT_EQ(game->Stop(), 0) << game->Output();
+    const std::string output = game->Output();
     EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
     std::ifstream saved(saveFolder / "Chapter7" / "HomeStory" / "player_progress.json");
     std::stringstream progress;
@@ -467,38 +463,33 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughEachPartOfTheDeser
     // The rooms inside the pyramid share one backdrop: a new room there changes few pixels.
     constexpr double RoomChange = 0.03;
 
-    GameProcess game(GameArguments(), saveFolder / "game.log");
-    std::string window;
-    ASSERT_NO_FATAL_FAILURE(FindWindow(game, window));
-    const unsigned long windowId = std::stoul(window);
-    XScreenReader reader;
-    ASSERT_TRUE(reader.Ready());
+    ASSERT_NO_FATAL_FAILURE(StartGame());
 
     // The wall rests on the Desert, the first chapter not yet solved; "Play" resumes it in the hall.
-    ASSERT_NO_FATAL_FAILURE(PlayFromTheHub(reader, window, "desert", HubMiddle));
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-5-hall", RoomChange));
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheHub("desert", HubMiddle));
+    ASSERT_NO_FATAL_FAILURE(Screen("desert-5-hall", RoomChange));
 
-    ClickAfter(window, At(3.5f, -2.8f));  // the way into the gallery
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-6-gallery", RoomChange));
-    ClickAfter(window, BottomArrow);
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-7-hall-again", RoomChange));
-    ClickAfter(window, BottomArrow);
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-8-pyramid", RoomChange));
-    ClickAfter(window, LeftArrow);
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-9-helicopter", RoomChange));
-    ClickAfter(window, LeftArrow);
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-10-oasis", RoomChange));
-    ClickAfter(window, RightArrow);
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-11-helicopter-again", RoomChange));
-    ClickAfter(window, RightArrow);
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-12-pyramid-again", RoomChange));
-    ClickAfter(window, RightArrow);
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-13-sphinx", RoomChange));
-    ClickAfter(window, At(3.8f, -1.6f));  // the tomb, open now the sphinx is awake
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "desert-14-tomb", RoomChange));
+    ClickAfter(At(3.5f, -2.8f));  // the way into the gallery
+    ASSERT_NO_FATAL_FAILURE(Screen("desert-6-gallery", RoomChange));
+    ClickAfter(BottomArrow);
+    ASSERT_NO_FATAL_FAILURE(Screen("desert-7-hall-again", RoomChange));
+    ClickAfter(BottomArrow);
+    ASSERT_NO_FATAL_FAILURE(Screen("desert-8-pyramid", RoomChange));
+    ClickAfter(LeftArrow);
+    ASSERT_NO_FATAL_FAILURE(Screen("desert-9-helicopter", RoomChange));
+    ClickAfter(LeftArrow);
+    ASSERT_NO_FATAL_FAILURE(Screen("desert-10-oasis", RoomChange));
+    ClickAfter(RightArrow);
+    ASSERT_NO_FATAL_FAILURE(Screen("desert-11-helicopter-again", RoomChange));
+    ClickAfter(RightArrow);
+    ASSERT_NO_FATAL_FAILURE(Screen("desert-12-pyramid-again", RoomChange));
+    ClickAfter(RightArrow);
+    ASSERT_NO_FATAL_FAILURE(Screen("desert-13-sphinx", RoomChange));
+    ClickAfter(At(3.8f, -1.6f));  // the tomb, open now the sphinx is awake
+    ASSERT_NO_FATAL_FAILURE(Screen("desert-14-tomb", RoomChange));
 
-    EXPECT_EQ(game.Stop(), 0) << game.Output();
-    const std::string output = game.Output();
+    EXPECT_EQ(game->Stop(), 0) << game->Output();
+    const std::string output = game->Output();
     EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
     EXPECT_EQ(output.find("[warning]"), std::string::npos) << output;
     std::cout << "[ screens  ] " << screens.string() << "\n";
@@ -511,31 +502,26 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughTheTempleGateToFou
     SeedSolvedStories({{"Chapter7", "HomeStory"}, {"Chapter8", "CatacombsStory"}, {"Chapter9", "DesertStory"}});
     SeedProgress("Chapter10", "TempleStory", {"SOLVED_PATH_BOARD"});
 
-    GameProcess game(GameArguments(), saveFolder / "game.log");
-    std::string window;
-    ASSERT_NO_FATAL_FAILURE(FindWindow(game, window));
-    const unsigned long windowId = std::stoul(window);
-    XScreenReader reader;
-    ASSERT_TRUE(reader.Ready());
+    ASSERT_NO_FATAL_FAILURE(StartGame());
 
     // The wall rests on the Desert, the last chapter solved, with the Temple to its right; "Play"
     // resumes the story in the courtyard.
-    ASSERT_NO_FATAL_FAILURE(PlayFromTheHub(reader, window, "temple", {Width * 80 / 100, Height / 2}));
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "temple-5-courtyard"));
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheHub("temple", {Width * 80 / 100, Height / 2}));
+    ASSERT_NO_FATAL_FAILURE(Screen("temple-5-courtyard"));
 
-    ClickAfter(window, BottomArrow);
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "temple-6-gate"));
-    ClickAfter(window, At(0, 0.5f));  // the open gate
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "temple-7-courtyard-again"));
-    ClickAfter(window, LeftArrow);
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "temple-8-bell-tower"));
-    ClickAfter(window, RightArrow);
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "temple-9-courtyard-once-more"));
-    ClickAfter(window, RightArrow);
-    ASSERT_NO_FATAL_FAILURE(Screen(reader, windowId, "temple-10-altar"));
+    ClickAfter(BottomArrow);
+    ASSERT_NO_FATAL_FAILURE(Screen("temple-6-gate"));
+    ClickAfter(At(0, 0.5f));  // the open gate
+    ASSERT_NO_FATAL_FAILURE(Screen("temple-7-courtyard-again"));
+    ClickAfter(LeftArrow);
+    ASSERT_NO_FATAL_FAILURE(Screen("temple-8-bell-tower"));
+    ClickAfter(RightArrow);
+    ASSERT_NO_FATAL_FAILURE(Screen("temple-9-courtyard-once-more"));
+    ClickAfter(RightArrow);
+    ASSERT_NO_FATAL_FAILURE(Screen("temple-10-altar"));
 
-    EXPECT_EQ(game.Stop(), 0) << game.Output();
-    const std::string output = game.Output();
+    EXPECT_EQ(game->Stop(), 0) << game->Output();
+    const std::string output = game->Output();
     EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
     EXPECT_EQ(output.find("[warning]"), std::string::npos) << output;
     std::cout << "[ screens  ] " << screens.string() << "\n";

@@ -2,33 +2,16 @@
 
 #include "Chapters/Chapter10/Stories/TempleStory/Figurines/TempleFigurinePosition.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Figurines/TempleFigurineRoot.h"
-#include "Engine/Core/GameObject.h"
+#include "Chapters/Chapter10/Stories/TempleStory/TempleOwner.h"
 #include "Engine/Core/Mathf.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
-#include "Engine/Input/Input.h"
-#include "Engine/Render/Camera.h"
 #include "Engine/Render/SpriteRenderer.h"
-
-#include <optional>
 
 namespace Game {
 
-namespace {
-
-std::optional<Engine::Vector3> PointerAtDepth(float depth) {
-    const auto* camera = Engine::Camera::Main();
-    if (!camera) return std::nullopt;
-    const Engine::Vector2 pointer = Engine::Input::PointerPosition();
-    return camera->ScreenToWorldPoint({pointer.x, pointer.y, depth});
-}
-
-}  // namespace
-
 void TempleFigurine::BufferedOnStart() {
-    const auto* parent = GetTransform().Parent();
-    const auto* grandParent = parent ? parent->Parent() : nullptr;
-    if (auto* owner = grandParent ? grandParent->GetGameObject().GetComponent<TempleFigurineRoot>() : nullptr) root = *owner;
+    if (auto* owner = OwnerTwoLevelsUp<TempleFigurineRoot>(*this)) root = *owner;
     if (const auto* sprite = spriteRenderer.Get()) initialSortingOrder = sprite->SortingOrder();
     initialPosition = GetTransform().LocalPosition();
 }
@@ -39,16 +22,13 @@ void TempleFigurine::SetSortingOrder(int order) const {
 
 void TempleFigurine::OnPointerDown() {
     SetSortingOrder(initialSortingOrder + sortingOrderStep);
-    const auto* camera = Engine::Camera::Main();
-    if (!camera) return;
-    screenPoint = camera->WorldToScreenPoint(GetTransform().Position());
-    if (const auto pointer = PointerAtDepth(screenPoint.z)) offset = GetTransform().Position() - *pointer;
+    drag.Begin(GetTransform());
 }
 
 void TempleFigurine::OnPointerHeld() {
-    const auto pointer = PointerAtDepth(screenPoint.z);
-    if (!pointer) return;
-    const Engine::Vector3 p = *pointer + offset;
+    const auto target = drag.Target();
+    if (!target) return;
+    const Engine::Vector3 p = *target;
     const auto* owner = root.Get();
     if (!owner) {
         GetTransform().SetLocalPosition(p);

@@ -4,6 +4,7 @@
 #include "Engine/Core/Vector.h"
 #include "Engine/Platform/Event.h"
 #include "Framework/Checkpoints/BufferedMonoBehaviour.h"
+#include "Puzzles/Common/PointerDrag.h"
 
 namespace Engine {
 class SpriteRenderer;
@@ -50,8 +51,7 @@ private:
     void SetSortingOrder(int order) const;
 
     Engine::Vector3 initialPosition;
-    Engine::Vector3 screenPoint;
-    Engine::Vector3 offset;
+    OffsetDrag drag;
     int initialSortingOrder = 0;
     Engine::Handle<TempleFigurineRoot> root;
 };

@@ -1,5 +1,6 @@
 #include "Chapters/Chapter10/Stories/TempleStory/Figurines/TemplePlaceDownFigurines.h"
 
+#include "Chapters/Chapter10/Stories/TempleStory/TempleHandOver.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Platform/Log.h"
 #include "Framework/Audio/SoundManager.h"
@@ -38,22 +39,12 @@ void TemplePlaceDownFigurines::OnPointerUp() {
     const auto* selected = SelectedItemDefinition(GameController::Instance().InventoryService());
     const int step = selected ? AcceptedStep(selected->Name) : -1;
     if (step >= 0) {
-        HandleItem(itemNames[static_cast<size_t>(step)], checkpoints[static_cast<size_t>(step)]);
+        HandOverForCheckpoint(itemNames[static_cast<size_t>(step)], checkpoints[static_cast<size_t>(step)]);
         return;
     }
     PlaySound();
     ShowPopupStory();
     ShowStoryText();
-}
-
-void TemplePlaceDownFigurines::HandleItem(const std::string& itemName, const Checkpoint* checkpoint) const {
-    auto& game = GameController::Instance();
-    auto* inventory = game.InventoryService();
-    auto* progress = game.PlayerProgressService();
-    // A checkpoint the story lacks could never be reached: the item is kept.
-    if (!inventory || !progress || !checkpoint) return;
-    if (const auto* owned = inventory->FindOwned(itemName)) inventory->RemoveItem(owned->ItemDefinition);
-    progress->ReachCheckpoint(checkpoint);
 }
 
 void TemplePlaceDownFigurines::PlaySound() const {

@@ -40,7 +40,6 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
-    void HandleItem(const std::string& itemName, const Checkpoint* checkpoint) const;
     // The step the selected item can take now; -1 when none.
     int AcceptedStep(const std::string& selectedName) const;
 

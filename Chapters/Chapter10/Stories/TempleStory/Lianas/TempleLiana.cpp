@@ -6,23 +6,14 @@
 #include "Engine/Core/Mathf.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
-#include "Engine/Input/Input.h"
 #include "Engine/Platform/Clock.h"
 #include "Engine/Render/Camera.h"
 
 #include <cmath>
-#include <optional>
 
 namespace Game {
 
 namespace {
-
-std::optional<Engine::Vector3> PointerAtDepth(float depth) {
-    const auto* camera = Engine::Camera::Main();
-    if (!camera) return std::nullopt;
-    const Engine::Vector2 pointer = Engine::Input::PointerPosition();
-    return camera->ScreenToWorldPoint({pointer.x, pointer.y, depth});
-}
 
 // Closes the gap to the target by twice the frame time, or snaps within the epsilon.
 float Approach(float value, float target, float epsilon, bool& arrived) {
@@ -67,17 +58,14 @@ void TempleLiana::OnPointerDown() {
     const auto* camera = Engine::Camera::Main();
     if (!camera) return;
     currentGlobalPosition = GetTransform().Position();
-    screenPoint = camera->WorldToScreenPoint(currentGlobalPosition);
-    if (const auto pointer = PointerAtDepth(screenPoint.z)) {
-        offset = currentGlobalPosition - Engine::Vector3{pointer->x, pointer->y, pointer->z};
-    }
+    drag.Begin(GetTransform());
 }
 
 void TempleLiana::OnPointerHeld() {
     if (isCompleted) return;
-    const auto pointer = PointerAtDepth(screenPoint.z);
-    if (!pointer) return;
-    const float p = (*pointer + offset).y;
+    const auto target = drag.Target();
+    if (!target) return;
+    const float p = target->y;
     deltaDragged = p - currentGlobalPosition.y;
     auto& transform = GetTransform();
     const Engine::Vector3 position = transform.Position();

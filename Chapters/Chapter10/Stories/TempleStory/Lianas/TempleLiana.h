@@ -4,6 +4,7 @@
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Vector.h"
 #include "Engine/Platform/Event.h"
+#include "Puzzles/Common/PointerDrag.h"
 
 #include <vector>
 
@@ -71,8 +72,7 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
-    Engine::Vector3 screenPoint;
-    Engine::Vector3 offset;
+    OffsetDrag drag;
     Engine::Vector3 currentGlobalPosition;
     float deltaDragged = 0;
     bool isCompleted = false;

@@ -4,9 +4,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
-#include "Engine/Input/Input.h"
 #include "Engine/Platform/Clock.h"
-#include "Engine/Render/Camera.h"
+#include "Puzzles/Common/PointerDrag.h"
 
 #include <algorithm>
 #include <limits>
@@ -37,12 +36,7 @@ void PathCircleBehaviour::SetCurrentT(float t) {
     if (currentEdge) GetTransform().SetPosition(currentEdge->GetProjected(t));
 }
 
-std::optional<Engine::Vector3> PathCircleBehaviour::CurrentScreenPoint() {
-    const auto* camera = Engine::Camera::Main();
-    if (!camera) return std::nullopt;
-    const Engine::Vector2 pointer = Engine::Input::PointerPosition();
-    return camera->ScreenToWorldPoint({pointer.x, pointer.y, PointerDepth});
-}
+std::optional<Engine::Vector3> PathCircleBehaviour::CurrentScreenPoint() { return PointerWorldPoint(PointerDepth); }
 
 void PathCircleBehaviour::AddDirectionsLeaving(const PathPuzzleGraph::Node& node) {
     for (const auto& edge : graph->EdgesOf(node)) {

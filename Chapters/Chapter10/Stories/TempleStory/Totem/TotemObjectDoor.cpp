@@ -1,5 +1,6 @@
 #include "Chapters/Chapter10/Stories/TempleStory/Totem/TotemObjectDoor.h"
 
+#include "Chapters/Chapter10/Stories/TempleStory/TempleHandOver.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Framework/Audio/SoundManager.h"
@@ -58,15 +59,7 @@ void TotemObjectDoor::OnPointerUp() {
     if (selected && selected->Name == itemName) ReachCheckpoint();
 }
 
-void TotemObjectDoor::ReachCheckpoint() {
-    auto& game = GameController::Instance();
-    auto* inventory = game.InventoryService();
-    auto* progress = game.PlayerProgressService();
-    // A checkpoint the story lacks could never be reached: the item is kept.
-    if (!inventory || !progress || !checkpoint) return;
-    if (const auto* owned = inventory->FindOwned(itemName)) inventory->RemoveItem(owned->ItemDefinition);
-    progress->ReachCheckpoint(checkpoint);
-}
+void TotemObjectDoor::ReachCheckpoint() { HandOverForCheckpoint(itemName, checkpoint); }
 
 void TotemObjectDoor::FinishOpen() { Finished.Raise(this, Engine::EventArgs{}); }
 
