@@ -40,6 +40,10 @@ struct Quaternion {
     // Same rotation within a small tolerance (q and -q are the same rotation).
     bool operator==(const Quaternion& o) const;
     bool operator!=(const Quaternion& o) const { return !(*this == o); }
+    // The same four components, with no tolerance (for telling a cached value still current).
+    static bool ExactlyEqual(const Quaternion& a, const Quaternion& b) {
+        return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+    }
 };
 
 }  // namespace Engine

@@ -13,17 +13,13 @@ namespace Engine {
 
 namespace {
 
-bool IsIdentity(const Quaternion& rotation) {
-    return rotation.x == 0 && rotation.y == 0 && rotation.z == 0 && rotation.w == 1;
-}
-
 // What TransformPoint and TransformVector give when no transform of the chain rotates (most of
 // the game's objects): each level only scales and moves, so the same values come without
 // quaternion arithmetic. The vectors are scaled in place; false (nothing changed) when a level
 // rotates.
 bool PlaceUnrotated(const Transform& transform, Vector3& point, Vector3* vectors, size_t count) {
     for (const Transform* at = &transform; at; at = at->Parent()) {
-        if (!IsIdentity(at->LocalRotation())) return false;
+        if (!Quaternion::ExactlyEqual(at->LocalRotation(), Quaternion::Identity())) return false;
     }
     for (const Transform* at = &transform; at; at = at->Parent()) {
         const Vector3& scale = at->LocalScale();

@@ -144,12 +144,11 @@ uint64_t RectTransform::WorldVersion() const {
         }
     }
     const Quaternion& rotation = transform.LocalRotation();
-    const Quaternion& cachedRotation = placement.localRotation;
     const bool current = cacheable && placement.cacheable && placement.layoutVersion == version &&
                          placement.parentObject == parentObject && placement.parentVersion == parentVersion &&
                          Vector3::ExactlyEqual(placement.localPosition, transform.LocalPosition()) &&
-                         Vector3::ExactlyEqual(placement.localScale, transform.LocalScale()) && cachedRotation.x == rotation.x &&
-                         cachedRotation.y == rotation.y && cachedRotation.z == rotation.z && cachedRotation.w == rotation.w;
+                         Vector3::ExactlyEqual(placement.localScale, transform.LocalScale()) &&
+                         Quaternion::ExactlyEqual(placement.localRotation, rotation);
     if (current) return worldVersion;
     const Rect r = LocalRect();
     placement = {cacheable,
@@ -317,8 +316,7 @@ void RectTransform::Place() const {
         const Vector3 position(static_cast<float>(cache.screenWidth) / 2, static_cast<float>(cache.screenHeight) / 2, 0);
         const Vector3 localScale(divide(parentScale.x), divide(parentScale.y), divide(parentScale.z));
         if (!Vector3::ExactlyEqual(transform.Position(), position)) transform.SetPosition(position);
-        const Quaternion rotation = transform.Rotation();
-        if (rotation.x != 0 || rotation.y != 0 || rotation.z != 0 || rotation.w != 1) transform.SetRotation(Quaternion::Identity());
+        if (!Quaternion::ExactlyEqual(transform.Rotation(), Quaternion::Identity())) transform.SetRotation(Quaternion::Identity());
         if (!Vector3::ExactlyEqual(transform.LocalScale(), localScale)) transform.SetLocalScale(localScale);
         synced = true;
         syncedLocal = Vector2(transform.LocalPosition());

@@ -40,8 +40,6 @@ void OneShotAnimation::StoreMarker(const std::string& value) const {
     if (storage) storage->Set(key, value);
 }
 
-void OneShotAnimation::Play(const Engine::Handle<SoundManager>& sound) {
-    if (auto* found = sound.Get()) found->PlaySound();
-}
+void OneShotAnimation::Play(const Engine::Handle<SoundManager>& sound) { PlayIfSet(sound.Get()); }
 
 }  // namespace Game
