@@ -41,14 +41,14 @@ public:
                 Engine::Collider2D* collider = nullptr;
                 if (index % 2 == 0) {
                     auto& box = child.AddComponent<Engine::BoxCollider2D>();
-                    box.size = {1.1f, 1.1f};
+                    box.SetSize({1.1f, 1.1f});
                     collider = &box;
                 } else {
                     auto& circle = child.AddComponent<Engine::CircleCollider2D>();
-                    circle.radius = 0.55f;
+                    circle.SetRadius(0.55f);
                     collider = &circle;
                 }
-                collider->isTrigger = index % 10 == 0;
+                collider->SetTrigger(index % 10 == 0);
                 if (index % 3 == 0) child.AddComponent<Engine::SpriteRenderer>().SetSortingOrder(index % 7);
             }
         }

@@ -3,6 +3,7 @@
 #include "Engine/Core/AssetCache.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Core/World.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Render/MaterialRenderer.h"
 #include "Engine/Render/Sprite.h"
@@ -163,9 +164,14 @@ void ClipBindings::Write(const ClipCurve& curve, Binding& binding, float time) {
             material.SetColor(curve.name, value);
             break;
         }
-        case ClipTarget::ComponentFloat:
-            *binding.field->Get<float>(*component) = sampled[0];
+        case ClipTarget::ComponentFloat: {
+            float& value = *binding.field->Get<float>(*component);
+            if (value == sampled[0]) break;
+            value = sampled[0];
+            // The field may shape a collider (a radius), which the trigger pass must hear of.
+            World::Current().Changes().NotePlaced(component->GetGameObject());
             break;
+        }
         case ClipTarget::ComponentColor: {
             Color& value = *binding.field->Get<Color>(*component);
             Overwrite(value, curve, sampled.data());

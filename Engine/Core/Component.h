@@ -35,6 +35,8 @@ public:
     ~Component() override;
 
     GameObject& GetGameObject() const { return *gameObject; }
+    // False only before the component is added to an object.
+    bool IsAttached() const { return gameObject != nullptr; }
     Transform& GetTransform() const;
 
     bool Enabled() const { return enabled; }

@@ -5,6 +5,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,12 +81,16 @@ public:
     // A snapshot of the components in order (safe to iterate while handlers add components).
     std::vector<Component*> Components() const;
     size_t ComponentCount() const { return components.size(); }
+    // The component at a place in that order (index below ComponentCount); walks that may not
+    // allocate use it instead of Components.
+    Component& ComponentAt(size_t index) const { return *components[index]; }
 
     // Calls the named method on every component that has it, in component order. Returns how
     // many components had it.
     int InvokeMethod(std::string_view methodName, const MethodArgument& argument = {});
 
 private:
+    friend class ChangeLog;
     friend class World;
     friend class Transform;
     friend class Template;
@@ -109,6 +114,8 @@ private:
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool destroying = false;
+    // The change log's generation this object was last listed in.
+    uint64_t placedInGeneration = 0;
 };
 
 // Registers T with the type registry when it is not registered yet (so that it can be copied by

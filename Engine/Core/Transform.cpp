@@ -20,9 +20,31 @@ std::vector<std::unique_ptr<GameObject>>* SiblingsOf(GameObject& object) { retur
 
 }  // namespace
 
-void Transform::SetLocalRotation(const Quaternion& value) { localRotation = value.Normalized(); }
+void Transform::NotePlaced() {
+    if (owner.world) owner.world->Changes().NotePlaced(owner);
+}
 
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { localRotation = Quaternion::Euler(degrees); }
+void Transform::SetLocalPosition(const Vector3& value) {
+    if (Vector3::ExactlyEqual(value, localPosition)) return;
+    localPosition = value;
+    NotePlaced();
+}
+
+void Transform::SetLocalRotation(const Quaternion& value) { AssignRotation(value.Normalized()); }
+
+void Transform::AssignRotation(const Quaternion& value) {
+    if (Quaternion::ExactlyEqual(value, localRotation)) return;
+    localRotation = value;
+    NotePlaced();
+}
+
+void Transform::SetLocalScale(const Vector3& value) {
+    if (Vector3::ExactlyEqual(value, localScale)) return;
+    localScale = value;
+    NotePlaced();
+}
+
+void Transform::SetLocalEulerAngles(const Vector3& degrees) { AssignRotation(Quaternion::Euler(degrees)); }
 
 Vector3 Transform::Position() const {
     const Transform* parent = Parent();
@@ -31,7 +53,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(const Vector3& value) {
     const Transform* parent = Parent();
-    localPosition = parent ? parent->InverseTransformPoint(value) : value;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(value) : value);
 }
 
 Quaternion Transform::Rotation() const {
@@ -41,7 +63,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(const Quaternion& value) {
     const Transform* parent = Parent();
-    localRotation = (parent ? Quaternion::Inverse(parent->Rotation()) * value : value).Normalized();
+    AssignRotation((parent ? Quaternion::Inverse(parent->Rotation()) * value : value).Normalized());
 }
 
 void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
@@ -162,7 +184,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
         const Transform* newParentTransform = Parent();
-        localScale = newParentTransform ? DivideScale(scale, newParentTransform->LossyScale()) : scale;
+        SetLocalScale(newParentTransform ? DivideScale(scale, newParentTransform->LossyScale()) : scale);
     }
 }
 

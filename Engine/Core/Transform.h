@@ -14,7 +14,8 @@ enum class Space { Self, World };
 
 // Placement of a scene object: local position, rotation and scale relative to its parent, the
 // world values derived from the live parent chain whenever asked, and the object's place in the
-// hierarchy (parent, ordered children). Every scene object has exactly one.
+// hierarchy (parent, ordered children). Every scene object has exactly one. A change of the local
+// values is noted in the world's change log.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner(owner) {}
@@ -24,11 +25,11 @@ public:
     GameObject& GetGameObject() const { return owner; }
 
     const Vector3& LocalPosition() const { return localPosition; }
-    void SetLocalPosition(const Vector3& value) { localPosition = value; }
+    void SetLocalPosition(const Vector3& value);
     const Quaternion& LocalRotation() const { return localRotation; }
     void SetLocalRotation(const Quaternion& value);
     const Vector3& LocalScale() const { return localScale; }
-    void SetLocalScale(const Vector3& value) { localScale = value; }
+    void SetLocalScale(const Vector3& value);
     // Degrees, each in [0, 360).
     Vector3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
     void SetLocalEulerAngles(const Vector3& degrees);
@@ -86,6 +87,10 @@ public:
     Transform& Root();
 
 private:
+    // Tells the world's change log that this object's placement changed.
+    void NotePlaced();
+    void AssignRotation(const Quaternion& value);
+
     GameObject& owner;
     Vector3 localPosition;
     Quaternion localRotation;

@@ -293,6 +293,7 @@ void World::Destroy(GameObject& object) {
     }
     if (object.destroying) return;
     object.destroying = true;
+    changes.NoteStructure();
     pendingDestroyObjects.push_back(&object);
 }
 
@@ -303,6 +304,7 @@ void World::Destroy(Component& component) {
     }
     if (component.destroying) return;
     component.destroying = true;
+    changes.NoteStructure();
     pendingDestroyComponents.push_back(&component);
 }
 
@@ -343,6 +345,7 @@ void World::Reparent(GameObject& object, GameObject* newParent) {
     } else {
         scene->roots.push_back(std::move(moved));
     }
+    changes.NoteReparent();
     if (object.scene != scene) {
         std::function<void(GameObject&)> setScene = [scene, &setScene](GameObject& current) {
             current.scene = scene;
@@ -356,6 +359,7 @@ void World::Reparent(GameObject& object, GameObject* newParent) {
 // ---------------------------------------------------------------- component steps
 
 void World::OnComponentAdded(Component& component) {
+    changes.NoteStructure();
     GameObject& object = *component.gameObject;
     if (!object.activeInHierarchy || object.IsDestroying()) return;
     CreateComponent(component);
@@ -383,6 +387,7 @@ void World::DisableComponent(Component& component) {
 }
 
 void World::OnComponentEnabledChanged(Component& component) {
+    changes.NoteStructure();
     if (!component.created || component.freeing) return;
     if (component.enabled) {
         if (component.gameObject->activeInHierarchy && !component.IsDestroying()) EnableComponent(component);
@@ -404,6 +409,7 @@ void World::RefreshActivity(GameObject& object, bool parentActive, std::vector<G
 }
 
 void World::OnActiveChanged(GameObject& object) {
+    changes.NoteStructure();
     std::vector<GameObject*> activated;
     std::vector<GameObject*> deactivated;
     RefreshActivity(object, !object.parent || object.parent->activeInHierarchy, activated, deactivated);
@@ -501,6 +507,7 @@ void World::RunDestroyPass() {
 
 void World::FreeObjects(std::vector<GameObject*> objects) {
     if (objects.empty()) return;
+    changes.NoteStructure();
     std::function<void(GameObject&)> markFreeing = [&markFreeing](GameObject& object) {
         for (auto& component : object.components) component->freeing = true;
         for (auto& child : object.children) markFreeing(*child);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/ChangeLog.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/FrameSystem.h"
 #include "Engine/Core/GameObject.h"
@@ -133,6 +134,9 @@ public:
     bool IsSequenceRunning(SequenceHandle handle) const { return sequences.IsRunning(handle); }
     size_t RunningSequenceCount() const { return sequences.RunningCount(); }
 
+    // ---- Changes (read by the trigger pass) ----
+    ChangeLog& Changes() { return changes; }
+
     // ---- Used by GameObject and Transform ----
     void OnComponentAdded(Component& component);
     void OnActiveChanged(GameObject& object);
@@ -197,6 +201,7 @@ private:
     bool listsNeedCompaction = false;
 
     SequenceScheduler sequences;
+    ChangeLog changes;
 
     // By each system type's id (see detail::SystemTypeId): found by index every frame.
     std::vector<std::shared_ptr<void>> systemInstances;

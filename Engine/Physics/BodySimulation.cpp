@@ -330,7 +330,7 @@ void BodySimulation::Step(float deltaTime, Vector2 gravity, const std::vector<Ri
         s.world.SetGravity(ToB2(gravity));
         for (Rigidbody2D* body : bodies) s.SyncBody(*body);
         for (Collider2D* collider : colliders) {
-            if (!collider->isTrigger) s.SyncCollider(*collider);
+            if (!collider->IsTrigger()) s.SyncCollider(*collider);
         }
     }
     s.RemoveUnseen();

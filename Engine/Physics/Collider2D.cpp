@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Core/World.h"
 #include "Engine/Physics/Physics2D.h"
 #include "Engine/Physics/Rigidbody2D.h"
 
@@ -30,6 +31,20 @@ bool PlaceUnrotated(const Transform& transform, Vector3& point, Vector3* vectors
 }
 
 }  // namespace
+
+void Collider2D::SetOffset(Vector2 value) {
+    offset = value;
+    NoteShapeChanged();
+}
+
+void Collider2D::SetTrigger(bool value) {
+    isTrigger = value;
+    NoteShapeChanged();
+}
+
+void Collider2D::NoteShapeChanged() {
+    if (IsAttached()) World::Current().Changes().NotePlaced(GetGameObject());
+}
 
 float Collider2D::WorldDepth() const { return WorldCenter().z; }
 
@@ -61,6 +76,11 @@ Shape2D BoxCollider2D::WorldShape() const {
     return Shape2D::Box(Vector2(WorldCenter()), Vector2(halfX), Vector2(halfY));
 }
 
+void BoxCollider2D::SetSize(Vector2 value) {
+    size = value;
+    NoteShapeChanged();
+}
+
 void BoxCollider2D::RegisterType(TypeRegistry& registry) {
     registry.Register<BoxCollider2D, Collider2D>("BoxCollider2D").Field("size", &BoxCollider2D::size);
 }
@@ -71,6 +91,11 @@ Shape2D CircleCollider2D::WorldShape() const {
     if (!PlaceUnrotated(transform, center, nullptr, 0)) center = WorldCenter();
     const Vector3 scale = transform.LossyScale();
     return Shape2D::Circle(Vector2(center), radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+}
+
+void CircleCollider2D::SetRadius(float value) {
+    radius = value;
+    NoteShapeChanged();
 }
 
 void CircleCollider2D::RegisterType(TypeRegistry& registry) {

@@ -5,6 +5,8 @@
 #include "Engine/Core/Vector.h"
 #include "Engine/Physics/Shape2D.h"
 
+#include <cstdint>
+
 namespace Engine {
 
 class Rigidbody2D;
@@ -18,9 +20,11 @@ class TypeRegistry;
 class Collider2D : public Component {
 public:
     // Centre of the shape in the object's local space.
-    Vector2 offset;
+    Vector2 Offset() const { return offset; }
+    void SetOffset(Vector2 value);
     // Triggers meet other colliders through the overlap pass and block nothing in the physics.
-    bool isTrigger = false;
+    bool IsTrigger() const { return isTrigger; }
+    void SetTrigger(bool value);
 
     virtual Shape2D WorldShape() const = 0;
     // World z of the shape's centre: smaller is nearer the camera.
@@ -38,27 +42,49 @@ public:
 
 protected:
     Vector3 WorldCenter() const;
+    // The shape's fields are set through setters that note the change, so that the trigger pass
+    // places the collider again.
+    void NoteShapeChanged();
+
+    Vector2 offset;
+    bool isTrigger = false;
+
+private:
+    friend class Physics2D;
+    // The trigger pass's bookkeeping: the full pass that last placed this collider among the
+    // non-triggers and its index there, and the pass that last found it changed.
+    uint64_t placedInFullPass = 0;
+    uint32_t placedAt = 0;
+    uint64_t changedInPass = 0;
 };
 
 // A rectangle of `size` (local units) centred on `offset`. Scene-file field: "size".
 class BoxCollider2D : public Collider2D {
 public:
-    Vector2 size{1, 1};
+    Vector2 Size() const { return size; }
+    void SetSize(Vector2 value);
 
     Shape2D WorldShape() const override;
 
     static void RegisterType(TypeRegistry& registry);
+
+private:
+    Vector2 size{1, 1};
 };
 
 // A circle of `radius` (local units) centred on `offset`; under a non-uniform scale the larger
 // of the x and y scales sizes it. Scene-file field: "radius".
 class CircleCollider2D : public Collider2D {
 public:
-    float radius = 0.5f;
+    float Radius() const { return radius; }
+    void SetRadius(float value);
 
     Shape2D WorldShape() const override;
 
     static void RegisterType(TypeRegistry& registry);
+
+private:
+    float radius = 0.5f;
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/HookCall.h"
 #include "Engine/Core/Layers.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
 #include "Engine/Physics/AreaEffector2D.h"
 #include "Engine/Physics/BodySimulation.h"
@@ -112,12 +113,24 @@ void Physics2D::StepBodies(float deltaTime) {
 
 void Physics2D::UpdateTriggers() {
     ++triggerPass;
+    ChangeLog& changes = World::Current().Changes();
+    if (changes.StructureChanged() || !PlaceChanged(changes.PlacedObjects())) PlaceAll();
+    changes.Clear();
+}
+
+void Physics2D::PlaceAll() {
+    ++fullPass;
     triggers.clear();
     others.clear();
     unplaced.clear();
-    const auto place = [](Collider2D& collider, std::vector<TriggerEntry>& into) {
+    const auto place = [this](Collider2D& collider, std::vector<TriggerEntry>& into) {
         const Shape2D shape = collider.WorldShape();
-        if (!shape.IsEmpty()) into.push_back({&collider, &collider.GetGameObject(), shape, shape.Bounds()});
+        if (shape.IsEmpty()) return;
+        if (&into == &others) {
+            collider.placedInFullPass = fullPass;
+            collider.placedAt = static_cast<uint32_t>(others.size());
+        }
+        into.push_back({&collider, &collider.GetGameObject(), shape, shape.Bounds()});
     };
     // Placing a collider reads its object; doing it in the walk that finds the live ones reads
     // each object once while it is at hand, which keeps the pass's cost per collider the same
@@ -157,8 +170,77 @@ void Physics2D::UpdateTriggers() {
     });
 }
 
-void Physics2D::TestTriggerPair(TriggerEntry& trigger, TriggerEntry& other) {
-    if (trigger.object == other.object || !Shape2D::Overlap(trigger.shape, other.shape)) return;
+bool Physics2D::PlaceChanged(const std::vector<ObjectHandle>& placedObjects) {
+    if (placedObjects.empty()) return true;
+    // Past half the scene, placing everything again costs about the same and is simpler.
+    const size_t limit = others.size() / 2 + 16;
+    if (placedObjects.size() > limit) return false;
+    ++changedPass;
+    changedColliders.clear();
+    changedShapes.clear();
+    for (const ObjectHandle& handle : placedObjects) {
+        if (GameObject* object = handle.Get()) CollectChangedColliders(*object);
+        if (changedColliders.size() > limit) return false;
+    }
+    for (Collider2D* collider : changedColliders) {
+        if (collider->isTrigger) return false;
+        const bool live = collider->IsActiveAndEnabled();
+        if (!hadTriggers || (!live && collider->placedInFullPass != fullPass)) continue;
+        // Placed last time but no longer live, or live but not placed: its set of pairs changed
+        // in a way only the full pass follows.
+        if (!live || collider->placedInFullPass != fullPass) return false;
+        const Shape2D shape = collider->WorldShape();
+        if (shape.IsEmpty()) return false;
+        changedShapes.push_back(shape);
+    }
+    if (!hadTriggers) return true;
+    bool anyExit = false;
+    size_t shapeAt = 0;
+    for (Collider2D* collider : changedColliders) {
+        if (!collider->IsActiveAndEnabled()) continue;
+        TriggerEntry& entry = others[collider->placedAt];
+        const Rect before = entry.bounds;
+        entry.shape = changedShapes[shapeAt++];
+        entry.bounds = entry.shape.Bounds();
+        // Where it was, for the pairs it leaves, and where it is, for those it joins.
+        const Rect both = Rect::MinMax(std::min(before.XMin(), entry.bounds.XMin()), std::min(before.YMin(), entry.bounds.YMin()),
+                                       std::max(before.XMax(), entry.bounds.XMax()), std::max(before.YMax(), entry.bounds.YMax()));
+        triggerGrid.ForEachNear(both, [&](size_t index) {
+            TriggerEntry& trigger = triggers[index];
+            if (Meets(trigger, entry)) {
+                MarkOverlap(*trigger.collider, *entry.collider);
+            } else if (TriggerPair* pair = triggerPairs.Find(PairKey(*trigger.collider, *entry.collider))) {
+                pair->seenInPass = 0;
+                anyExit = true;
+            }
+        });
+    }
+    if (anyExit) {
+        triggerPairs.RemoveIf([&](const TriggerPair& pair) {
+            if (pair.seenInPass != 0) return false;
+            if (Collider2D* a = pair.trigger.Get()) {
+                if (Collider2D* b = pair.other.Get()) QueueBothSides(CallbackKind::TriggerExit, *a, *b);
+            }
+            return true;
+        });
+    }
+    return true;
+}
+
+void Physics2D::CollectChangedColliders(GameObject& object) {
+    if (!object.ActiveInHierarchy()) return;
+    for (size_t index = 0; index < object.ComponentCount(); ++index) {
+        auto* collider = dynamic_cast<Collider2D*>(&object.ComponentAt(index));
+        if (!collider || collider->changedInPass == changedPass) continue;
+        collider->changedInPass = changedPass;
+        changedColliders.push_back(collider);
+    }
+    const Transform& transform = object.GetTransform();
+    for (size_t index = 0; index < transform.ChildCount(); ++index) CollectChangedColliders(transform.GetChild(index).GetGameObject());
+}
+
+bool Physics2D::Meets(TriggerEntry& trigger, TriggerEntry& other) {
+    if (trigger.object == other.object || !Shape2D::Overlap(trigger.shape, other.shape)) return false;
     // Colliders of one rigid body form one compound body and never meet each other.
     const auto bodyOf = [](TriggerEntry& entry) {
         if (!entry.bodyKnown) {
@@ -167,8 +249,11 @@ void Physics2D::TestTriggerPair(TriggerEntry& trigger, TriggerEntry& other) {
         }
         return entry.body;
     };
-    if (bodyOf(other) && bodyOf(other) == bodyOf(trigger)) return;
-    MarkOverlap(*trigger.collider, *other.collider);
+    return !(bodyOf(other) && bodyOf(other) == bodyOf(trigger));
+}
+
+void Physics2D::TestTriggerPair(TriggerEntry& trigger, TriggerEntry& other) {
+    if (Meets(trigger, other)) MarkOverlap(*trigger.collider, *other.collider);
 }
 
 void Physics2D::MarkOverlap(Collider2D& trigger, Collider2D& other) {

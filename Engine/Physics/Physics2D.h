@@ -14,6 +14,7 @@
 namespace Engine {
 
 class AreaEffector2D;
+class GameObject;
 class Collider2D;
 class Rigidbody2D;
 class World;
@@ -26,7 +27,9 @@ class World;
 //      (colliders of one object, or of one rigid body, never meet); a pair that starts to
 //      overlap raises OnTriggerEnter once on both sides, a pair that stops (or whose collider is
 //      disabled or deactivated) raises OnTriggerExit; a pair whose collider was destroyed is
-//      dropped silently;
+//      dropped silently. The world's change log decides how much of it runs: nothing when
+//      nothing changed since the last pass; only the moved non-trigger colliders against the
+//      kept grid when that is all that changed; otherwise every collider is placed again;
 //   3. the callbacks queued by 1 and 2 (OnCollisionEnter, OnTriggerEnter, OnTriggerExit) are
 //      delivered to every component of the receiving collider's object, in component order, so
 //      handlers may destroy, disable, instantiate or change body types freely.
@@ -80,6 +83,15 @@ private:
     void QueueBothSides(CallbackKind kind, Collider2D& a, Collider2D& b);
     // The live colliders holding the point, front-most first.
     void CollectHits(Vector2 point, std::vector<Collider2D*>& hits);
+    // Places every live collider and tests every pair near a trigger.
+    void PlaceAll();
+    // Places again only the non-trigger colliders at or under the listed objects and tests them
+    // against the triggers of the last full pass. False, having changed nothing, when that cannot
+    // tell what the full pass would (a trigger moved, a collider came or went, too many moved).
+    bool PlaceChanged(const std::vector<ObjectHandle>& placedObjects);
+    void CollectChangedColliders(GameObject& object);
+    // The two may meet: other objects, not one rigid body, shapes overlapping.
+    bool Meets(TriggerEntry& trigger, TriggerEntry& other);
     // Records the pair when the two overlap (the trigger side hears first).
     void TestTriggerPair(TriggerEntry& trigger, TriggerEntry& other);
     void MarkOverlap(Collider2D& trigger, Collider2D& other);
@@ -90,10 +102,14 @@ private:
     std::vector<Handle<AreaEffector2D>> effectors;
     TriggerPairSet triggerPairs;
     uint64_t triggerPass = 0;
+    uint64_t fullPass = 0;
+    uint64_t changedPass = 0;
     // Kept across passes so that a steady scene allocates nothing.
     std::vector<TriggerEntry> triggers;
     std::vector<TriggerEntry> others;
     std::vector<Collider2D*> unplaced;
+    std::vector<Collider2D*> changedColliders;
+    std::vector<Shape2D> changedShapes;
     bool hadTriggers = false;
     TriggerGrid triggerGrid;
     std::vector<Collider2D*> liveColliders;

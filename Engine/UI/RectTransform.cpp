@@ -1,5 +1,6 @@
 #include "Engine/UI/RectTransform.h"
 
+#include "Engine/Core/ChangeLog.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
@@ -26,6 +27,9 @@ void ScreenSizeOf(const UiLayoutClock* clock, int& width, int& height) {
         height = Screen::Height();
     }
 }
+
+// The world's count of re-parents, 0 once the UI is gone (the epoch has moved on then too).
+uint64_t ReparentsOf(const UiLayoutClock* clock) { return clock && clock->changes ? clock->changes->ReparentCount() : 0; }
 
 void SyncTree(const GameObject& object) {
     if (const auto* rect = object.GetComponent<RectTransform>()) rect->Sync();
@@ -246,7 +250,8 @@ const UiParts& RectTransform::Parts() const {
 
 void RectTransform::Refresh() const {
     if (!clock && !GetGameObject().IsTemplateObject()) clock = UiSystem::Current().LayoutClock();
-    bool stale = !clock || cache.epoch != clock->epoch || cache.parentObject != GetGameObject().Parent() ||
+    bool stale = !clock || cache.epoch != clock->epoch || cache.reparents != ReparentsOf(clock.get()) ||
+                 cache.parentObject != GetGameObject().Parent() ||
                  !Vector2::ExactlyEqual(cache.anchorMin, anchorMin) || !Vector2::ExactlyEqual(cache.anchorMax, anchorMax) ||
                  !Vector2::ExactlyEqual(cache.pivotField, pivot) || !Vector2::ExactlyEqual(cache.sizeDelta, sizeDelta);
     if (!stale && cache.driving) {
@@ -264,6 +269,7 @@ void RectTransform::Refresh() const {
 
 void RectTransform::Recompute() const {
     cache.epoch = clock ? clock->epoch : 0;
+    cache.reparents = ReparentsOf(clock.get());
     cache.parentObject = GetGameObject().Parent();
     cache.anchorMin = anchorMin;
     cache.anchorMax = anchorMax;

@@ -142,6 +142,7 @@ private:
     // The cached layout and what it was computed from.
     struct Cache {
         uint64_t epoch = 0;
+        uint64_t reparents = 0;
         const GameObject* parentObject = nullptr;
         Handle<RectTransform> parent;
         bool hasParent = false;

@@ -18,11 +18,13 @@ UiSystem& UiSystem::Current() { return World::Current().System<UiSystem>(); }
 UiSystem::UiSystem() {
     raycasterSubscription = InputSystem::Current().AddRaycaster(*this, RaycasterOrder);
     clock->screen = &World::Current().System<detail::ScreenSize>();
+    clock->changes = &World::Current().Changes();
 }
 
 // Elements may outlive the world's screen; they read it through the clock no more.
 UiSystem::~UiSystem() {
     clock->screen = nullptr;
+    clock->changes = nullptr;
     ++clock->epoch;
 }
 

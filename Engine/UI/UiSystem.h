@@ -14,16 +14,20 @@
 
 namespace Engine {
 
+class ChangeLog;
+
 namespace detail {
 struct ScreenSize;
 }  // namespace detail
 
 // What every cached layout of a world is checked against. The epoch moves on when the shape of
 // the UI changes in a way an element cannot see from its own inputs (a rectangle, canvas or
-// scaler added, removed, switched or set); the screen is read through it without a lookup.
+// scaler added, removed, switched or set); the screen, and the world's count of re-parents (an
+// object above an element may move to another canvas), are read through it without a lookup.
 struct UiLayoutClock {
     uint64_t epoch = 1;
     const detail::ScreenSize* screen = nullptr;
+    const ChangeLog* changes = nullptr;
 };
 
 class Canvas;

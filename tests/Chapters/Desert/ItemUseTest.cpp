@@ -106,7 +106,7 @@ TEST_F(ItemUseTest, ANutWhoseCheckpointIsReachedIgnoresTheTool) {
     // A second nut on the left checkpoint, as a scene might hold by mistake.
     auto& nut = world.CreateObject("StrayNut");
     nut.GetTransform().SetPosition({0, -3, -1});
-    nut.AddComponent<Engine::BoxCollider2D>().size = {0.6f, 0.6f};
+    nut.AddComponent<Engine::BoxCollider2D>().SetSize({0.6f, 0.6f});
     nut.AddComponent<Engine::Animator>().SetController(
         Engine::AssetCache::Instance().Load<Engine::AnimatorController>("Scenes/Desert/Nut.controller"));
     auto& unscrew = nut.AddComponent<Game::DesertNutUnscrew>();

@@ -121,7 +121,7 @@ TEST_F(BallRunPartsTest, AFanWithoutAnEntryForItsStateStandsStill) {
 TEST_F(BallRunPartsTest, AZoneCatchesABallThatWaitedInsideIt) {
     auto& zoneObject = world.CreateObject("Zone");
     zoneObject.GetTransform().SetPosition({5, 3, 0});
-    zoneObject.AddComponent<Engine::BoxCollider2D>().isTrigger = true;
+    zoneObject.AddComponent<Engine::BoxCollider2D>().SetTrigger(true);
     auto& zone = zoneObject.AddComponent<Game::HomeMetronomeBoundingFilter>();
     zone.destroyTime = 0.3f;
     int destroyed = 0;

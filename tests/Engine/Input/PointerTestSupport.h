@@ -48,7 +48,7 @@ protected:
                               Engine::GameObject* parent = nullptr) {
         Engine::GameObject& object = world.CreateObject(name, parent);
         object.GetTransform().SetPosition(position);
-        object.AddComponent<Engine::BoxCollider2D>().size = size;
+        object.AddComponent<Engine::BoxCollider2D>().SetSize(size);
         object.AddComponent<PointerRecorder>(events);
         return object;
     }

@@ -60,7 +60,7 @@ TEST_F(PhysicsTest, ABlockMadeDynamicStopsAgainstAWallAndARestingBlock) {
         SCOPED_TRACE(row.what);
         Engine::World::Reset();
         auto& obstacle = Add("Obstacle", {3, 0, 0});
-        obstacle.size = {1, 4};
+        obstacle.SetSize({1, 4});
         if (row.obstacleHasKinematicBody) AddBody(obstacle, RigidbodyType2D::Kinematic);
         auto& block = Add("Block", {0, 0, 0});
         AddBody(block, RigidbodyType2D::Kinematic);
@@ -113,7 +113,7 @@ TEST_F(PhysicsTest, FixedRotationKeepsABodyUpright) {
     for (bool fixed : {false, true}) {
         SCOPED_TRACE(fixed ? "fixed rotation" : "free rotation");
         Engine::World::Reset();
-        Add("Floor", {0, -1, 0}).size = {20, 1};
+        Add("Floor", {0, -1, 0}).SetSize({20, 1});
         // A box dropped onto one corner tips over unless its rotation is fixed.
         auto& box = Add("Box", {0, 1, 0});
         box.GetTransform().SetRotation(Engine::Quaternion::Euler(0, 0, 30));
@@ -130,10 +130,10 @@ TEST_F(PhysicsTest, FixedRotationKeepsABodyUpright) {
 
 TEST_F(PhysicsTest, AnEffectorPushesBodiesInsideItWithTheForceSetAtRunTime) {
     auto& area = Add("Fan", {0, 0, 0}, true);
-    area.size = {100, 2};
+    area.SetSize({100, 2});
     auto& fan = area.GetGameObject().AddComponent<Engine::AreaEffector2D>();
     auto& ball = Add<Engine::CircleCollider2D>("Ball", {0, 0, 0});
-    ball.radius = 0.25f;
+    ball.SetRadius(0.25f);
     auto& body = AddBody(ball, RigidbodyType2D::Dynamic);
     auto& outside = Add<Engine::CircleCollider2D>("Outside", {0, 5, 0});
     AddBody(outside, RigidbodyType2D::Dynamic);
@@ -199,7 +199,7 @@ TEST_F(PhysicsTest, CollisionHandlersRunAfterTheStep) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         Engine::World::Reset();
-        Add("Floor", {0, -1, 0}).size = {20, 1};
+        Add("Floor", {0, -1, 0}).SetSize({20, 1});
         auto& ball = Add<Engine::CircleCollider2D>("Ball", {0, 1, 0});
         AddBody(ball, RigidbodyType2D::Dynamic, 1);
         ball.GetComponent<ContactRecorder>()->onCollision = [&row, &ball](Engine::Collider2D& other) { row.reaction(ball, other); };
@@ -227,7 +227,7 @@ TEST_F(PhysicsTest, BodiesCollidersAndEffectorsComeFromSceneFiles) {
     const auto* circle = ball->GetComponent<Engine::CircleCollider2D>();
     const auto* body = ball->GetComponent<Rigidbody2D>();
     ASSERT_TRUE(circle && body);
-    EXPECT_FLOAT_EQ(circle->radius, 0.3f);
+    EXPECT_FLOAT_EQ(circle->Radius(), 0.3f);
     EXPECT_EQ(circle->GetBounds().center, Vector3(1.1f, 2, 0));
     EXPECT_EQ(body->bodyType, RigidbodyType2D::Kinematic);
     EXPECT_FLOAT_EQ(body->gravityScale, 0.5f);
@@ -237,7 +237,7 @@ TEST_F(PhysicsTest, BodiesCollidersAndEffectorsComeFromSceneFiles) {
     ASSERT_NE(fan, nullptr);
     EXPECT_FLOAT_EQ(fan->forceAngle, 90);
     EXPECT_TRUE(fan->useGlobalAngle);
-    EXPECT_TRUE(world.FindAny("Fan")->GetComponent<Engine::BoxCollider2D>()->isTrigger);
+    EXPECT_TRUE(world.FindAny("Fan")->GetComponent<Engine::BoxCollider2D>()->IsTrigger());
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ protected:
         Engine::GameObject& object = world.CreateObject(name, parent);
         object.GetTransform().SetPosition(position);
         C& collider = object.AddComponent<C>();
-        collider.isTrigger = trigger;
+        collider.SetTrigger(trigger);
         object.AddComponent<ContactRecorder>(events);
         return collider;
     }

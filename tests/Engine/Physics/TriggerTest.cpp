@@ -45,13 +45,13 @@ TEST_F(PhysicsTest, AColliderMadeATriggerMeetsTheOthersAtOnceAndLeavesWhenItStop
     world.Step();
     EXPECT_TRUE(TakeEvents().empty());
 
-    door.isTrigger = true;
+    door.SetTrigger(true);
     world.Step();
     EXPECT_EQ(TakeEvents(), (Events{"Door:TriggerEnter:Key(Untagged)", "Key:TriggerEnter:Door(Untagged)"}));
-    door.isTrigger = false;
+    door.SetTrigger(false);
     world.Step();
     EXPECT_EQ(TakeEvents(), (Events{"Door:TriggerExit:Key(Untagged)", "Key:TriggerExit:Door(Untagged)"}));
-    door.isTrigger = true;
+    door.SetTrigger(true);
     world.Step();
     EXPECT_EQ(TakeEvents(), (Events{"Door:TriggerEnter:Key(Untagged)", "Key:TriggerEnter:Door(Untagged)"}));
 }
@@ -60,7 +60,7 @@ TEST_F(PhysicsTest, AnArrowMovedByItsSpeedEntersItsTarget) {
     auto& target = Add("Target", {5, 0, 0}, true);
     target.GetGameObject().SetTag("Desert Aim");
     auto& arrow = Add("Arrow", {0, 0, 0});
-    arrow.size = {0.5f, 0.1f};
+    arrow.SetSize({0.5f, 0.1f});
     auto& mover = arrow.GetGameObject().AddComponent<Mover>();
     mover.perSecond = {12, 0, 0};
     // The target disables the arrow's collider so that it hits once; the arrow stops at a target.
@@ -99,7 +99,7 @@ TEST_F(PhysicsTest, HandlersMayChangeTheSceneInsideTheCallback) {
         Engine::Testing::PointerDriver driver(fresh);
         Events log;
         GameObject& zone = fresh.CreateObject("Zone");
-        zone.AddComponent<Engine::BoxCollider2D>().isTrigger = true;
+        zone.AddComponent<Engine::BoxCollider2D>().SetTrigger(true);
         zone.AddComponent<ContactRecorder>(log).onEnter = row.reaction;
         GameObject& ball = fresh.CreateObject("Ball");
         ball.SetTag("Metronome Ball");
@@ -145,15 +145,15 @@ TEST_F(PhysicsTest, WhoMeetsWhom) {
              Add<Engine::CircleCollider2D>("D", {0, 0.9f, 0});
          }, 3},
         {"a long floor under a small trigger, plain colliders between", [&] {
-             Add("Floor", {0, 0, 0}).size = {20, 1};
+             Add("Floor", {0, 0, 0}).SetSize({20, 1});
              Add("B", {2, 0, 0});
              Add("C", {4, 0, 0});
-             Add("Trigger", {8, 0, 0}, true).size = {0.5f, 0.5f};
+             Add("Trigger", {8, 0, 0}, true).SetSize({0.5f, 0.5f});
          }, 1},
         {"small triggers far apart, each on a collider", [&] {
              for (float x : {-100000.0f, 0.0f, 250000.0f}) {
-                 Add("Trigger", {x, 0, 0}, true).size = {0.1f, 0.1f};
-                 Add("Collider", {x + 0.05f, 0.05f, 0}).size = {0.1f, 0.1f};
+                 Add("Trigger", {x, 0, 0}, true).SetSize({0.1f, 0.1f});
+                 Add("Collider", {x + 0.05f, 0.05f, 0}).SetSize({0.1f, 0.1f});
              }
          }, 3},
     };

@@ -11,6 +11,7 @@
 #include "tests/Engine/UI/UiTestSupport.h"
 
 #include <array>
+#include <cmath>
 
 namespace UiTests {
 namespace {
@@ -130,6 +131,23 @@ TEST_F(LayoutCacheTest, AStillUiComputesNoLayoutAndAChangeOnlyItsSubtree) {
     EXPECT_EQ(changed[1], still[1]);
     EXPECT_GT(changed[2], still[2]);
     EXPECT_GT(changed[3], still[3]);
+}
+
+// A plain object between a canvas and an element, moved out of the canvas and back: the element
+// leaves the screen's layout and comes back to it at once, though its own parent never changed.
+TEST_F(LayoutCacheTest, AnElementFollowsAPlainObjectAboveItOutOfItsCanvasAndBack) {
+    GameObject& holder = canvas.CreateChild("Holder");
+    RectTransform& card = *MakeBox("Card", holder, {200, 100}).GetComponent<RectTransform>();
+    world.Step();
+    const Rect onScreen = card.ScreenRect();
+    ExpectRect(onScreen, {860, 490, 200, 100});
+
+    holder.GetTransform().SetParent(nullptr);
+    const Rect outside = card.ScreenRect();
+    EXPECT_FALSE(std::fabs(outside.x - onScreen.x) < 1 && std::fabs(outside.width - onScreen.width) < 1)
+        << "still laid out as on the screen";
+    holder.GetTransform().SetParent(&canvas.GetTransform());
+    ExpectRect(card.ScreenRect(), onScreen);
 }
 
 // Each object's UI components are kept between draws: one added or destroyed since shows at once.

@@ -20,7 +20,7 @@ using Engine::Vector2;
 
 TEST_F(UiTest, UiInFrontOfAWorldColliderTakesTheTap) {
     GameObject& wall = world.CreateObject("Wall");
-    wall.AddComponent<Engine::BoxCollider2D>().size = {20, 20};
+    wall.AddComponent<Engine::BoxCollider2D>().SetSize({20, 20});
     auto& wallPresses = wall.AddComponent<PressCounter>();
 
     // A screen-space pop-up over the middle of the screen.
@@ -30,7 +30,7 @@ TEST_F(UiTest, UiInFrontOfAWorldColliderTakesTheTap) {
     // A button on a world-space canvas on a picture (with its own collider) at (-5, 2).
     GameObject& picture = world.CreateObject("Picture");
     picture.GetTransform().SetPosition({-5, 2, -1});
-    picture.AddComponent<Engine::BoxCollider2D>().size = {3, 2};
+    picture.AddComponent<Engine::BoxCollider2D>().SetSize({3, 2});
     GameObject& closeUp = picture.CreateChild("Close-up");
     closeUp.AddComponent<Engine::Canvas>().SetRenderMode(Engine::CanvasRenderMode::WorldSpace);
     closeUp.GetTransform().SetLocalScale({0.01f, 0.01f, 1});

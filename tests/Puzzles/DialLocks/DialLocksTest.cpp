@@ -88,7 +88,7 @@ protected:
         button.AddComponent<Engine::BoxCollider2D>();
         button.AddComponent<Game::CombinationLockPress>();
         auto& dialObject = rootObject.CreateChild("Dial");
-        dialObject.AddComponent<Engine::CircleCollider2D>().radius = 2;
+        dialObject.AddComponent<Engine::CircleCollider2D>().SetRadius(2);
         dial = &dialObject.AddComponent<CombinationLockRotation>();
         dial->symbols = AddSymbols<Game::CombinationLockSymbol>(dialObject, "ABCD");
         root->rotationObj = *dial;
@@ -215,7 +215,7 @@ protected:
                                              const Engine::Vector3& position, const std::string& symbols) {
         auto& object = parent.CreateChild(name);
         object.GetTransform().SetPosition(position);
-        object.AddComponent<Engine::CircleCollider2D>().radius = 1.8f;
+        object.AddComponent<Engine::CircleCollider2D>().SetRadius(1.8f);
         auto& rotation = object.AddComponent<MultipleCombinationLockRotation>();
         rotation.symbols = AddSymbols<Game::MultipleCombinationLockSymbol>(object, symbols);
         return rotation;
@@ -259,7 +259,7 @@ TEST_F(MultipleLockTest, ADialWithoutSymbolsAddsNothingAndAButtonWithoutRootDoes
     Build("A", "");
     multi->noOfCodeCharacters = 1;
     auto& lonely = world.CreateObject("Lonely");
-    lonely.AddComponent<Engine::BoxCollider2D>().size = {0.5f, 0.5f};
+    lonely.AddComponent<Engine::BoxCollider2D>().SetSize({0.5f, 0.5f});
     lonely.GetTransform().SetPosition({-4, 3, 0});
     lonely.AddComponent<Game::MultipleCombinationLockPress>();
     world.Step();

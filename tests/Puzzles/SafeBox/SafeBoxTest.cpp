@@ -37,7 +37,7 @@ protected:
         auto& stripObject = rootObject.CreateChild("Strip");
         stripObject.GetTransform().SetPosition({0, 3, 0});
         stripObject.GetTransform().SetLocalScale({2, 2, 1});
-        stripObject.AddComponent<Engine::BoxCollider2D>().size = {4, 0.5f};
+        stripObject.AddComponent<Engine::BoxCollider2D>().SetSize({4, 0.5f});
         strip = &stripObject.AddComponent<SafeBoxSetSymbol>();
         auto& keys = rootObject.CreateChild("Keys");
         float x = -3;

@@ -30,7 +30,7 @@ void GearBehaviour::ChangePosition(GearPositionBehaviour& slot) {
 }
 
 void GearBehaviour::OnStart() {
-    if (auto* collider = GetComponent<Engine::CircleCollider2D>()) collider->radius = connectionRadius;
+    if (auto* collider = GetComponent<Engine::CircleCollider2D>()) collider->SetRadius(connectionRadius);
 }
 
 void GearBehaviour::OnPointerDown() {
