@@ -541,14 +541,22 @@ void World::CompactLists() {
 
 // ---------------------------------------------------------------- finds
 
+namespace {
+
+// A plain recursion: the pointer's hover test walks the objects every frame, and a recursive
+// std::function would allocate each time.
+void VisitTree(GameObject& object, const std::function<void(GameObject&)>& visit, bool includeInactive) {
+    if (!includeInactive && !object.ActiveInHierarchy()) return;
+    visit(object);
+    const Transform& transform = object.GetTransform();
+    for (size_t i = 0; i < transform.ChildCount(); ++i) VisitTree(transform.GetChild(i).GetGameObject(), visit, includeInactive);
+}
+
+}  // namespace
+
 void World::ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const {
-    std::function<void(GameObject&)> walk = [&](GameObject& object) {
-        if (!includeInactive && !object.activeInHierarchy) return;
-        visit(object);
-        for (size_t i = 0; i < object.children.size(); ++i) walk(*object.children[i]);
-    };
     for (const Scene* scene : {activeScene.get(), keptScene.get()}) {
-        for (size_t i = 0; i < scene->roots.size(); ++i) walk(*scene->roots[i]);
+        for (size_t i = 0; i < scene->roots.size(); ++i) VisitTree(*scene->roots[i], visit, includeInactive);
     }
 }
 

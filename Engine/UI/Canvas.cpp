@@ -78,9 +78,18 @@ Rect Canvas::PixelRect() const {
     return GetRectTransform().ScreenRect();
 }
 
+// The masks' list is kept between walks, so that the hover test allocates nothing; a walk begun
+// inside another one (by a visitor) uses a list of its own.
 void Canvas::ForEachGraphic(const std::function<void(Graphic&, const GraphicContext&)>& visit) const {
-    std::vector<RectTransform*> masks;
-    VisitGraphics(GetGameObject(), GraphicContext{}, masks, visit);
+    if (walkingGraphics) {
+        std::vector<RectTransform*> masks;
+        VisitGraphics(GetGameObject(), GraphicContext{}, masks, visit);
+        return;
+    }
+    walkingGraphics = true;
+    walkMasks.clear();
+    VisitGraphics(GetGameObject(), GraphicContext{}, walkMasks, visit);
+    walkingGraphics = false;
 }
 
 void Canvas::SetRenderMode(CanvasRenderMode mode) {

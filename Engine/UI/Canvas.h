@@ -77,6 +77,9 @@ private:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+    // ForEachGraphic's list of the masks above the graphic it visits.
+    mutable std::vector<RectTransform*> walkMasks;
+    mutable bool walkingGraphics = false;
 };
 
 enum class CanvasScaleMode {

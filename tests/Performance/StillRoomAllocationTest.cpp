@@ -5,6 +5,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Platform/StoredSettings.h"
+#include "Engine/Testing/PointerDriver.h"
 #include "Engine/Testing/TestWorld.h"
 #include "GameController/Generics/ProviderRegistry.h"
 
@@ -54,8 +55,11 @@ namespace {
 
 TEST(StillRoom, SettledFramesAllocateNothing) {
     if (!GAME_COUNTS_ALLOCATIONS) GTEST_SKIP() << "the sanitizer's allocator is not counted";
-    {
+    for (const bool pointerResting : {false, true}) {
+        SCOPED_TRACE(pointerResting ? "the pointer resting over the room" : "no pointer");
+        allocations = 0;
         Engine::Testing::TestWorld world;
+        Engine::Testing::PointerDriver pointer(world);
         Engine::Paths::SetResourceRoot(GAME_SOURCE_DIR);
         Game::ProviderRegistry::ResetAll();
         Engine::StoredSettings::ResetInstance();
@@ -63,15 +67,18 @@ TEST(StillRoom, SettledFramesAllocateNothing) {
         world.LoadScene("HomeLivingRoom");
         // The fade in, the music start and the first hint check are over after two seconds.
         world.Step(120);
+        // Over the room's middle, where props can be hovered.
+        if (pointerResting) pointer.MoveTo({640, 360});
+        world.Step(2);
         counting = true;
         // Five seconds: the periodic checks (hint cooldown, music) run several times.
         world.Step(300);
         counting = false;
         EXPECT_EQ(allocations.load(), 0) << "allocations in 300 frames of a still room";
         world.GetWorld().Shutdown();
+        Engine::World::Reset();
+        Game::ProviderRegistry::ResetAll();
     }
-    Engine::World::Reset();
-    Game::ProviderRegistry::ResetAll();
 }
 
 }  // namespace
