@@ -171,6 +171,7 @@ void Physics2D::PlaceAll() {
 }
 
 bool Physics2D::PlaceChanged(const std::vector<ObjectHandle>& placedObjects) {
+    if (fullPass == 0) return false;
     if (placedObjects.empty()) return true;
     // Past half the scene, placing everything again costs about the same and is simpler.
     const size_t limit = others.size() / 2 + 16;
