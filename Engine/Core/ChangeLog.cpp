@@ -5,18 +5,19 @@
 namespace Engine {
 
 void ChangeLog::NotePlaced(GameObject& object) {
-    if (object.IsTemplateObject() || structureChanged || object.placedInGeneration == generation) return;
+    if (object.IsTemplateObject() || structureChanged || placedOverflowed || object.placedInGeneration == generation) return;
     if (placed.size() >= MaxPlacedObjects) {
-        NoteStructure();
+        placedOverflowed = true;
         return;
     }
     object.placedInGeneration = generation;
-    placed.emplace_back(object);
+    placed.push_back(&object);
 }
 
 void ChangeLog::Clear() {
     placed.clear();
     structureChanged = false;
+    placedOverflowed = false;
     ++generation;
 }
 

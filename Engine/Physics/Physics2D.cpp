@@ -114,7 +114,11 @@ void Physics2D::StepBodies(float deltaTime) {
 void Physics2D::UpdateTriggers() {
     ++triggerPass;
     ChangeLog& changes = World::Current().Changes();
-    if (changes.StructureChanged() || !PlaceChanged(changes.PlacedObjects())) PlaceAll();
+    if (changes.StructureChanged() || fullPass == 0) {
+        PlaceAll();
+    } else if (changes.PlacedOverflowed() || !PlaceChanged(changes.PlacedObjects())) {
+        if (!ReshapeAll()) PlaceAll();
+    }
     changes.Clear();
 }
 
@@ -123,9 +127,13 @@ void Physics2D::PlaceAll() {
     triggers.clear();
     others.clear();
     unplaced.clear();
+    unshaped.clear();
     const auto place = [this](Collider2D& collider, std::vector<TriggerEntry>& into) {
         const Shape2D shape = collider.WorldShape();
-        if (shape.IsEmpty()) return;
+        if (shape.IsEmpty()) {
+            unshaped.push_back(&collider);
+            return;
+        }
         if (&into == &others) {
             collider.placedInFullPass = fullPass;
             collider.placedAt = static_cast<uint32_t>(others.size());
@@ -146,9 +154,37 @@ void Physics2D::PlaceAll() {
             unplaced.push_back(&collider);
         }
     });
+    if (!triggers.empty()) {
+        for (Collider2D* collider : unplaced) place(*collider, others);
+        unplaced.clear();
+    }
+    MatchAll();
+}
+
+bool Physics2D::ReshapeAll() {
+    const auto reshape = [](std::vector<TriggerEntry>& entries, bool trigger) {
+        for (TriggerEntry& entry : entries) {
+            const Shape2D shape = entry.collider->WorldShape();
+            if (entry.collider->isTrigger != trigger || shape.IsEmpty()) return false;
+            entry.shape = shape;
+            entry.bounds = shape.Bounds();
+        }
+        return true;
+    };
+    for (Collider2D* collider : unplaced) {
+        if (collider->isTrigger) return false;
+    }
+    for (Collider2D* collider : unshaped) {
+        if (!collider->WorldShape().IsEmpty()) return false;
+    }
+    if (!reshape(triggers, true) || !reshape(others, false)) return false;
+    MatchAll();
+    return true;
+}
+
+void Physics2D::MatchAll() {
     hadTriggers = !triggers.empty();
     if (hadTriggers) {
-        for (Collider2D* collider : unplaced) place(*collider, others);
         triggerGrid.Build(triggers);
         // Each pair of triggers once: a trigger meets those listed before it.
         for (size_t index = 0; index < triggers.size(); ++index) {
@@ -170,7 +206,7 @@ void Physics2D::PlaceAll() {
     });
 }
 
-bool Physics2D::PlaceChanged(const std::vector<ObjectHandle>& placedObjects) {
+bool Physics2D::PlaceChanged(const std::vector<GameObject*>& placedObjects) {
     if (fullPass == 0) return false;
     if (placedObjects.empty()) return true;
     // Past half the scene, placing everything again costs about the same and is simpler.
@@ -179,8 +215,8 @@ bool Physics2D::PlaceChanged(const std::vector<ObjectHandle>& placedObjects) {
     ++changedPass;
     changedColliders.clear();
     changedShapes.clear();
-    for (const ObjectHandle& handle : placedObjects) {
-        if (GameObject* object = handle.Get()) CollectChangedColliders(*object);
+    for (GameObject* object : placedObjects) {
+        CollectChangedColliders(*object);
         if (changedColliders.size() > limit) return false;
     }
     for (Collider2D* collider : changedColliders) {

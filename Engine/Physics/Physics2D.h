@@ -29,7 +29,9 @@ class World;
 //      disabled or deactivated) raises OnTriggerExit; a pair whose collider was destroyed is
 //      dropped silently. The world's change log decides how much of it runs: nothing when
 //      nothing changed since the last pass; only the moved non-trigger colliders against the
-//      kept grid when that is all that changed; otherwise every collider is placed again;
+//      kept grid when that is all that changed; the shapes of the colliders placed last time,
+//      without looking for them, when more moved but none came, went or changed activity;
+//      otherwise every live collider is found and placed again;
 //   3. the callbacks queued by 1 and 2 (OnCollisionEnter, OnTriggerEnter, OnTriggerExit) are
 //      delivered to every component of the receiving collider's object, in component order, so
 //      handlers may destroy, disable, instantiate or change body types freely.
@@ -85,10 +87,18 @@ private:
     void CollectHits(Vector2 point, std::vector<Collider2D*>& hits);
     // Places every live collider and tests every pair near a trigger.
     void PlaceAll();
+    // When the colliders taking part are those the last full pass placed (nothing came, went or
+    // changed activity since): takes their shapes again and tests every pair near a trigger,
+    // without looking for them. False, when one became or stopped being a trigger or its shape
+    // became or stopped being empty: that needs the full pass.
+    bool ReshapeAll();
+    // The triggers' grid and the pair tests over the placed colliders; the exits of the pairs
+    // not found.
+    void MatchAll();
     // Places again only the non-trigger colliders at or under the listed objects and tests them
     // against the triggers of the last full pass. False, having changed nothing, when that cannot
     // tell what the full pass would (a trigger moved, a collider came or went, too many moved).
-    bool PlaceChanged(const std::vector<ObjectHandle>& placedObjects);
+    bool PlaceChanged(const std::vector<GameObject*>& placedObjects);
     void CollectChangedColliders(GameObject& object);
     // The two may meet: other objects, not one rigid body, shapes overlapping.
     bool Meets(TriggerEntry& trigger, TriggerEntry& other);
@@ -107,7 +117,10 @@ private:
     // Kept across passes so that a steady scene allocates nothing.
     std::vector<TriggerEntry> triggers;
     std::vector<TriggerEntry> others;
+    // Live colliders the last full pass did not place: the plain ones while the scene had no
+    // trigger, and those whose shape was empty.
     std::vector<Collider2D*> unplaced;
+    std::vector<Collider2D*> unshaped;
     std::vector<Collider2D*> changedColliders;
     std::vector<Shape2D> changedShapes;
     bool hadTriggers = false;

@@ -87,28 +87,39 @@ TEST_F(PhysicsTest, EveryWayAShapeChangesReachesTheTriggerPass) {
     }
 }
 
-// Random moves of plain colliders, now and then of a trigger or of a holder with children: after
-// every frame the pairs the pass holds (told by its entries and exits) are exactly the overlapping
+// Random moves of plain colliders, now and then of a trigger or of a holder with children, every
+// tenth frame of all of them, now and then a box shrunk to nothing or grown back: after every
+// frame the pairs the pass holds (told by its entries and exits) are exactly the overlapping
 // trigger pairs of the scene, as a full pass would find them.
 TEST_F(PhysicsTest, PairsKeptThroughRandomMovesAreThoseOfAFullPass) {
     std::mt19937 random(7);
-    std::uniform_real_distribution<float> spot(-4, 4);
+    std::uniform_real_distribution<float> spot(-6, 6);
     std::uniform_real_distribution<float> nudge(-0.6f, 0.6f);
-    std::vector<Engine::Collider2D*> colliders;
-    for (int index = 0; index < 24; ++index) {
+    std::vector<Engine::BoxCollider2D*> colliders;
+    for (int index = 0; index < 60; ++index) {
         const bool trigger = index % 5 == 0;
-        GameObject* parent = index >= 20 ? &colliders[0]->GetGameObject() : nullptr;
+        GameObject* parent = index >= 50 ? &colliders[0]->GetGameObject() : nullptr;
         auto& box = Add("C" + std::to_string(index), {spot(random), spot(random), 0}, trigger, parent);
         box.SetSize({1.5f, 1});
         colliders.push_back(&box);
     }
     std::set<std::pair<std::string, std::string>> held;
+    Engine::BoxCollider2D* shrunk = nullptr;
     for (int frame = 0; frame < 300; ++frame) {
-        const int moves = 1 + frame % 3;
+        const int moves = frame % 10 == 9 ? static_cast<int>(colliders.size()) : 1 + frame % 3;
         for (int move = 0; move < moves; ++move) {
-            Engine::Collider2D& collider = *colliders[random() % colliders.size()];
-            if (collider.IsTrigger() && frame % 4 != 0) continue;
+            Engine::BoxCollider2D& collider = moves == static_cast<int>(colliders.size()) ? *colliders[move] : *colliders[random() % colliders.size()];
+            if (collider.IsTrigger() && frame % 4 != 0 && moves < 10) continue;
             collider.GetTransform().Translate({nudge(random), nudge(random), 0});
+        }
+        if (frame % 7 == 6) {
+            if (shrunk) {
+                shrunk->SetSize({1.5f, 1});
+                shrunk = nullptr;
+            } else {
+                shrunk = colliders[random() % colliders.size()];
+                shrunk->SetSize({});
+            }
         }
         world.Step();
         for (const std::string& event : TakeEvents()) {
