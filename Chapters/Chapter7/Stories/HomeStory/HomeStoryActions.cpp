@@ -7,22 +7,8 @@
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/GameController.h"
 #include "GameController/PlayerProgress/PlayerProgressService.h"
-#include "GameController/Rooms/Room.h"
-#include "GameController/Rooms/RoomScene.h"
 
 namespace Game {
-
-void ShowRoomScene(const std::string& roomSceneName, const Engine::Component& owner) {
-    auto& controller = GameController::Instance();
-    auto* room = controller.CurrentRoom();
-    auto scene = room ? room->FindSceneByName(roomSceneName) : nullptr;
-    if (!scene) {
-        Engine::Log::Warning("'{0}' of '{1}' names no room scene of the current room.", roomSceneName,
-                             owner.GetGameObject().Name());
-        return;
-    }
-    controller.SetCurrentScene(scene);
-}
 
 void ReachStoryCheckpoint(const std::string& checkpointName, const Engine::Component& owner) {
     auto& controller = GameController::Instance();

@@ -13,6 +13,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
+#include "Framework/Navigation/RoomSceneChange.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
 #include "GameController/GameController.h"
 #include "GameController/Inventory/InventoryService.h"
@@ -218,7 +219,7 @@ void FishingRodBehaviour::JudgeFish() {
         }
         ReachStoryCheckpoint(checkpointName, *this);
     }
-    ShowRoomScene(closeupSceneName, *this);
+    ChangeToRoomScene(closeupSceneName, *this);
 }
 
 void FishingRodBehaviour::ThrowFish() {

@@ -6,6 +6,7 @@
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Hud/StoryTexts/StaticStoryText.h"
 #include "Framework/Interaction/StoryLookups.h"
+#include "Framework/Navigation/RoomSceneChange.h"
 #include "GameController/GameController.h"
 #include "GameController/Inventory/InventoryService.h"
 #include "GameController/Items/ItemDefinition.h"
@@ -43,7 +44,7 @@ void MiroGivePotionBehaviour::FinishAnimation() {
     if (inventory && givenItem) inventory->RemoveItem(givenItem);
     if (checkpoint && playerProgressService) playerProgressService->ReachCheckpoint(checkpoint);
     if (transaction.IsOpen()) transaction.Finish();
-    ShowRoomScene(targetScene, *this);
+    ChangeToRoomScene(targetScene, *this);
 }
 
 void MiroGivePotionBehaviour::ShowStoryText() {

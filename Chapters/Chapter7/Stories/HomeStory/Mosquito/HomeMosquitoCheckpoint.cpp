@@ -9,6 +9,7 @@
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Hud/StoryTexts/StaticStoryText.h"
 #include "Framework/Interaction/StoryLookups.h"
+#include "Framework/Navigation/RoomSceneChange.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
 #include "GameController/GameController.h"
 #include "GameController/Inventory/InventoryService.h"
@@ -70,7 +71,7 @@ void HomeMosquitoCheckpoint::ReachMosquitosCheckpoint() {
         if (mosquito && (!environment || !environment->Get(mosquito->EnvKey()).has_value())) return;
     }
     ReachStoryCheckpoint(checkpointNameMosquito, *this);
-    ShowRoomScene(sceneName, *this);
+    ChangeToRoomScene(sceneName, *this);
 }
 
 void HomeMosquitoCheckpoint::RegisterType(Engine::TypeRegistry& registry) {

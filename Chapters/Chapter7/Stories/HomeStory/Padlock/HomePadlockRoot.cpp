@@ -8,6 +8,7 @@
 #include "Engine/Platform/Log.h"
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
+#include "Framework/Navigation/RoomSceneChange.h"
 
 namespace Game {
 
@@ -72,7 +73,7 @@ void HomePadlockCheckpoint::OnStart() {
     }
     completed = root->Completed.Subscribe([this](void*, const Engine::EventArgs&) {
         ReachStoryCheckpoint(checkpointName, *this);
-        ShowRoomScene(sceneName, *this);
+        ChangeToRoomScene(sceneName, *this);
     });
 }
 

@@ -1,7 +1,6 @@
 #include "Chapters/Chapter9/Stories/DesertStory/CentreBoard/DesertCenterBoard.h"
 
 #include "Chapters/Chapter9/Stories/DesertStory/Common/DesertGroups.h"
-#include "Chapters/Chapter9/Stories/DesertStory/Common/DesertMotion.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Common/DesertStored.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/EnumNames.h"
@@ -13,6 +12,7 @@
 #include "Engine/Platform/Log.h"
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
+#include "Framework/Navigation/RoomSceneChange.h"
 
 #include <algorithm>
 #include <cmath>
@@ -277,7 +277,7 @@ void DesertCenterBoardCheckpoint::PlaySound() { PlayIfSet(sound.Get()); }
 void DesertCenterBoardCheckpoint::Finish() {
     services.Reach(checkpointName, *this);
     animTransaction.FinishIfOpen();
-    DesertMotion::MoveToRoomScene(sceneName, GetGameObject().Name());
+    ChangeToRoomScene(sceneName, *this);
 }
 
 void DesertCenterBoardCheckpoint::OnDestroy() {

@@ -1,6 +1,5 @@
 #include "Chapters/Chapter9/Stories/DesertStory/CircleGrid/DesertCircleGrid.h"
 
-#include "Chapters/Chapter9/Stories/DesertStory/Common/DesertMotion.h"
 #include "Framework/Interaction/OneShotAnimation.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
@@ -11,6 +10,7 @@
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Platform/Log.h"
 #include "Framework/Audio/SoundManager.h"
+#include "Framework/Navigation/RoomSceneChange.h"
 
 #include <algorithm>
 #include <cmath>
@@ -246,7 +246,7 @@ void DesertCirclePuzzleCheckpoint::PlaySound() { OneShotAnimation::Play(closeSou
 void DesertCirclePuzzleCheckpoint::FinishAnimation() {
     services.Reach(checkpointName, *this);
     animTransaction.FinishIfOpen();
-    DesertMotion::MoveToRoomScene(sceneName, GetGameObject().Name());
+    ChangeToRoomScene(sceneName, *this);
 }
 
 void DesertCirclePuzzleCheckpoint::RegisterType(Engine::TypeRegistry& registry) {

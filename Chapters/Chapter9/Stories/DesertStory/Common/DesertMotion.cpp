@@ -3,10 +3,6 @@
 #include "Engine/Core/Mathf.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
-#include "Engine/Platform/Log.h"
-#include "GameController/GameController.h"
-#include "GameController/Rooms/Room.h"
-#include "GameController/Rooms/RoomScene.h"
 
 namespace Game::DesertMotion {
 
@@ -36,19 +32,6 @@ Engine::Sequence EasedTurn(Engine::Transform& transform, Engine::Quaternion targ
         elapsed += Engine::World::Current().DeltaTime();
     }
     transform.SetRotation(target);
-}
-
-bool MoveToRoomScene(const std::string& roomSceneName, const std::string& owner) {
-    auto& controller = GameController::Instance();
-    Room* room = controller.CurrentRoom();
-    auto scene = room ? room->FindSceneByName(roomSceneName) : nullptr;
-    if (!scene) {
-        Engine::Log::Warning("{0} cannot move to the room scene \"{1}\": the current room has none of that name.",
-                             owner, roomSceneName);
-        return false;
-    }
-    controller.SetCurrentScene(scene);
-    return true;
 }
 
 }  // namespace Game::DesertMotion

@@ -4,8 +4,6 @@
 #include "Engine/Core/Sequence.h"
 #include "Engine/Core/Vector.h"
 
-#include <string>
-
 namespace Engine {
 class Transform;
 }
@@ -22,9 +20,5 @@ float Progress(float elapsed, float duration);
 Engine::Sequence EasedMove(Engine::Transform& transform, Engine::Vector3 target, float duration);
 // The same for the world rotation (normalised interpolation).
 Engine::Sequence EasedTurn(Engine::Transform& transform, Engine::Quaternion target, float duration);
-
-// Makes the room scene of that room-scene name of the current room current, without the
-// navigation checks. A name the room lacks (or no room) is logged and changes nothing.
-bool MoveToRoomScene(const std::string& roomSceneName, const std::string& owner);
 
 }  // namespace Game::DesertMotion

@@ -1,6 +1,5 @@
 #include "Chapters/Chapter9/Stories/DesertStory/ElementCircles/DesertConnection.h"
 
-#include "Chapters/Chapter9/Stories/DesertStory/Common/DesertMotion.h"
 #include "Framework/Interaction/OneShotAnimation.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
@@ -11,6 +10,7 @@
 #include "Engine/Platform/Log.h"
 #include "Engine/Render/LineRenderer.h"
 #include "Framework/Audio/SoundManager.h"
+#include "Framework/Navigation/RoomSceneChange.h"
 
 #include <algorithm>
 #include <cmath>
@@ -305,7 +305,7 @@ Engine::Sequence DesertConnectionCheckpoint::WaitAndReachCheckpoint() {
     co_await Engine::WaitForSeconds(CompletionDelay);
     animTransaction.FinishIfOpen();
     services.Reach(checkpointName, *this);
-    DesertMotion::MoveToRoomScene(targetSceneName, GetGameObject().Name());
+    ChangeToRoomScene(targetSceneName, *this);
 }
 
 void DesertConnectionCheckpoint::RegisterType(Engine::TypeRegistry& registry) {

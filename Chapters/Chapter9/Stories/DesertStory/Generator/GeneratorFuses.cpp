@@ -1,7 +1,6 @@
 #include "Chapters/Chapter9/Stories/DesertStory/Generator/GeneratorFuses.h"
 
 #include "Chapters/Chapter9/Stories/DesertStory/Common/DesertGroups.h"
-#include "Chapters/Chapter9/Stories/DesertStory/Common/DesertMotion.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
@@ -9,6 +8,7 @@
 #include "Engine/Platform/Log.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Framework/Audio/SoundManager.h"
+#include "Framework/Navigation/RoomSceneChange.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
 
 #include <limits>
@@ -193,7 +193,7 @@ void GeneratorFuseControllerBehaviour::CheckWin() {
     for (const auto& handle : fuses) {
         if (auto* fuse = handle.Get()) fuse->IsInteractable = false;
     }
-    DesertMotion::MoveToRoomScene(targetSceneName, GetGameObject().Name());
+    ChangeToRoomScene(targetSceneName, *this);
 }
 
 void GeneratorFuseControllerBehaviour::PlayFuseSound() {

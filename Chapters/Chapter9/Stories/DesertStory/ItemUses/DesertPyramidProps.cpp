@@ -1,6 +1,5 @@
 #include "Chapters/Chapter9/Stories/DesertStory/ItemUses/DesertPyramidProps.h"
 
-#include "Chapters/Chapter9/Stories/DesertStory/Common/DesertMotion.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/TypeRegistry.h"
@@ -8,6 +7,7 @@
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Common/DesertStored.h"
+#include "Framework/Navigation/RoomSceneChange.h"
 #include "GameController/GameController.h"
 #include "GameController/Scenes/IScene.h"
 
@@ -61,7 +61,7 @@ void DesertObjectToSphinx::OnPointerUp() {
     }
     if (services.HasReached(baguetteCheckpointName) && services.HasReached(crystalCheckpointName)) {
         services.Reach(finalCheckpointName, *this);
-        DesertMotion::MoveToRoomScene(finalSceneName, GetGameObject().Name());
+        ChangeToRoomScene(finalSceneName, *this);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "Chapters/Chapter9/Stories/DesertStory/Maze/MazeResetterBehaviour.h"
 
-#include "Chapters/Chapter9/Stories/DesertStory/Common/DesertMotion.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Quaternion.h"
@@ -11,6 +10,7 @@
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Checkpoints/ChildObjects.h"
 #include "Framework/Interaction/StoryLookups.h"
+#include "Framework/Navigation/RoomSceneChange.h"
 #include "GameController/GameController.h"
 #include "GameController/PlayerProgress/PlayerProgressService.h"
 
@@ -91,7 +91,7 @@ void MazeResetterBehaviour::PlayerProgressService_CheckpointsReachedChange() {
 
 Engine::Sequence MazeResetterBehaviour::MoveOn() {
     co_await Engine::WaitForSeconds(SceneChangeDelay);
-    DesertMotion::MoveToRoomScene(sceneName, GetGameObject().Name());
+    ChangeToRoomScene(sceneName, *this);
 }
 
 void MazeResetterBehaviour::RegisterType(Engine::TypeRegistry& registry) {

@@ -1,6 +1,5 @@
 #include "Chapters/Chapter9/Stories/DesertStory/Mummy/DesertMummy.h"
 
-#include "Chapters/Chapter9/Stories/DesertStory/Common/DesertMotion.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
@@ -8,6 +7,7 @@
 #include "Engine/Platform/Log.h"
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
+#include "Framework/Navigation/RoomSceneChange.h"
 
 #include <algorithm>
 
@@ -152,7 +152,7 @@ Engine::Sequence DesertVaseRoot::WaitOneSecond() {
     co_await Engine::WaitForSeconds(1);
     animTransaction.FinishIfOpen();
     services.Reach(checkpointName, *this);
-    DesertMotion::MoveToRoomScene(targetSceneName, GetGameObject().Name());
+    ChangeToRoomScene(targetSceneName, *this);
 }
 
 void DesertVaseRoot::RegisterType(Engine::TypeRegistry& registry) {

@@ -9,6 +9,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Framework/Navigation/RoomSceneChange.h"
 #include "GameController/PlayerProgress/PlayerProgressService.h"
 
 #include <set>
@@ -297,7 +298,7 @@ void AllModelsCompletedNavigatorBehaviour::OnCheckpointsReached() {
 
 Engine::Sequence AllModelsCompletedNavigatorBehaviour::WaitAndMove() {
     co_await Engine::WaitForSeconds(delay);
-    DesertMotion::MoveToRoomScene(targetScene, GetGameObject().Name());
+    ChangeToRoomScene(targetScene, *this);
 }
 
 void AllModelsCompletedNavigatorBehaviour::RegisterType(Engine::TypeRegistry& registry) {

@@ -1,6 +1,5 @@
 #include "Chapters/Chapter9/Stories/DesertStory/Pharaohs/DesertPharaon.h"
 
-#include "Chapters/Chapter9/Stories/DesertStory/Common/DesertMotion.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Common/DesertStored.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
@@ -11,6 +10,7 @@
 #include "Engine/Platform/Numbers.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Framework/Audio/SoundManager.h"
+#include "Framework/Navigation/RoomSceneChange.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
 
 #include <limits>
@@ -304,7 +304,7 @@ void DesertPharaonCheckpoint::OnDragged() {
     for (const auto& holder : shelf->Objects())
         if (const auto* found = holder.Get(); found && !found->IsInCorrectPosition()) return;
     services.Reach(checkpointName, *this);
-    DesertMotion::MoveToRoomScene(sceneName, GetGameObject().Name());
+    ChangeToRoomScene(sceneName, *this);
 }
 
 void DesertPharaonCheckpoint::PlaySound() { PlayIfSet(switchSound.Get()); }

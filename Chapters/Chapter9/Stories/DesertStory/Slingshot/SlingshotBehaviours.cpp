@@ -15,6 +15,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
+#include "Framework/Navigation/RoomSceneChange.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
 
 #include <cmath>
@@ -479,7 +480,7 @@ void CoconutBrokenSolvedBehaviour::RegisterType(Engine::TypeRegistry& registry) 
         .Method("Finish", &CoconutBrokenSolvedBehaviour::Finish);
 }
 
-void RubberBandPlacedBehaviour::OnStart() { DesertMotion::MoveToRoomScene(parentScene, GetGameObject().Name()); }
+void RubberBandPlacedBehaviour::OnStart() { ChangeToRoomScene(parentScene, *this); }
 
 void RubberBandPlacedBehaviour::RegisterType(Engine::TypeRegistry& registry) {
     registry.Register<RubberBandPlacedBehaviour>("RubberBandPlacedBehaviour")
