@@ -104,8 +104,13 @@ void Physics2D::Add(AreaEffector2D& effector) { effectors.emplace_back(&effector
 
 void Physics2D::StepBodies(float deltaTime) {
     CollectLive(bodies, liveBodies);
-    CollectLive(colliders, liveColliders);
-    CollectLive(effectors, liveEffectors);
+    // Colliders and effectors matter only to bodies: a scene without one walks neither.
+    liveColliders.clear();
+    liveEffectors.clear();
+    if (!liveBodies.empty()) {
+        CollectLive(colliders, liveColliders);
+        CollectLive(effectors, liveEffectors);
+    }
     contacts.clear();
     simulation->Step(deltaTime, gravity, liveBodies, liveColliders, liveEffectors, contacts);
     for (const auto& contact : contacts) QueueBothSides(CallbackKind::CollisionEnter, *contact.a, *contact.b);

@@ -17,7 +17,10 @@
 #include <optional>
 #include <regex>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 // Last: Xlib's macros would clash with the names of the headers above.
 #include <X11/Xlib.h>
@@ -251,6 +254,19 @@ protected:
         Click(point.first, point.second);
     }
 
+    // One click and the screen it leads to, saved under that name.
+    struct Move {
+        std::pair<int, int> point;
+        std::string screen;
+    };
+    // Each move in turn, once the screen before it has settled.
+    void ClickThrough(const std::vector<Move>& moves, double newShare = 0.2) {
+        for (const Move& move : moves) {
+            ClickAfter(move.point);
+            ASSERT_NO_FATAL_FAILURE(Screen(move.screen, newShare));
+        }
+    }
+
     // The chapter progress of a player who has solved these stories, as the game writes it.
     void SeedSolvedStories(const std::vector<std::pair<std::string, std::string>>& stories) const {
         std::ofstream progress(saveFolder / "chapter_progress.json");
@@ -469,24 +485,17 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughEachPartOfTheDeser
     ASSERT_NO_FATAL_FAILURE(PlayFromTheHub("desert", HubMiddle));
     ASSERT_NO_FATAL_FAILURE(Screen("desert-5-hall", RoomChange));
 
-    ClickAfter(At(3.5f, -2.8f));  // the way into the gallery
-    ASSERT_NO_FATAL_FAILURE(Screen("desert-6-gallery", RoomChange));
-    ClickAfter(BottomArrow);
-    ASSERT_NO_FATAL_FAILURE(Screen("desert-7-hall-again", RoomChange));
-    ClickAfter(BottomArrow);
-    ASSERT_NO_FATAL_FAILURE(Screen("desert-8-pyramid", RoomChange));
-    ClickAfter(LeftArrow);
-    ASSERT_NO_FATAL_FAILURE(Screen("desert-9-helicopter", RoomChange));
-    ClickAfter(LeftArrow);
-    ASSERT_NO_FATAL_FAILURE(Screen("desert-10-oasis", RoomChange));
-    ClickAfter(RightArrow);
-    ASSERT_NO_FATAL_FAILURE(Screen("desert-11-helicopter-again", RoomChange));
-    ClickAfter(RightArrow);
-    ASSERT_NO_FATAL_FAILURE(Screen("desert-12-pyramid-again", RoomChange));
-    ClickAfter(RightArrow);
-    ASSERT_NO_FATAL_FAILURE(Screen("desert-13-sphinx", RoomChange));
-    ClickAfter(At(3.8f, -1.6f));  // the tomb, open now the sphinx is awake
-    ASSERT_NO_FATAL_FAILURE(Screen("desert-14-tomb", RoomChange));
+    ASSERT_NO_FATAL_FAILURE(ClickThrough({{At(3.5f, -2.8f), "desert-6-gallery"},  // the way into the gallery
+                                          {BottomArrow, "desert-7-hall-again"},
+                                          {BottomArrow, "desert-8-pyramid"},
+                                          {LeftArrow, "desert-9-helicopter"},
+                                          {LeftArrow, "desert-10-oasis"},
+                                          {RightArrow, "desert-11-helicopter-again"},
+                                          {RightArrow, "desert-12-pyramid-again"},
+                                          {RightArrow, "desert-13-sphinx"},
+                                          // the tomb, open now the sphinx is awake
+                                          {At(3.8f, -1.6f), "desert-14-tomb"}},
+                                         RoomChange));
 
     EXPECT_EQ(game->Stop(), 0) << game->Output();
     const std::string output = game->Output();
@@ -509,16 +518,11 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughTheTempleGateToFou
     ASSERT_NO_FATAL_FAILURE(PlayFromTheHub("temple", {Width * 80 / 100, Height / 2}));
     ASSERT_NO_FATAL_FAILURE(Screen("temple-5-courtyard"));
 
-    ClickAfter(BottomArrow);
-    ASSERT_NO_FATAL_FAILURE(Screen("temple-6-gate"));
-    ClickAfter(At(0, 0.5f));  // the open gate
-    ASSERT_NO_FATAL_FAILURE(Screen("temple-7-courtyard-again"));
-    ClickAfter(LeftArrow);
-    ASSERT_NO_FATAL_FAILURE(Screen("temple-8-bell-tower"));
-    ClickAfter(RightArrow);
-    ASSERT_NO_FATAL_FAILURE(Screen("temple-9-courtyard-once-more"));
-    ClickAfter(RightArrow);
-    ASSERT_NO_FATAL_FAILURE(Screen("temple-10-altar"));
+    ASSERT_NO_FATAL_FAILURE(ClickThrough({{BottomArrow, "temple-6-gate"},
+                                          {At(0, 0.5f), "temple-7-courtyard-again"},  // the open gate
+                                          {LeftArrow, "temple-8-bell-tower"},
+                                          {RightArrow, "temple-9-courtyard-once-more"},
+                                          {RightArrow, "temple-10-altar"}}));
 
     EXPECT_EQ(game->Stop(), 0) << game->Output();
     const std::string output = game->Output();

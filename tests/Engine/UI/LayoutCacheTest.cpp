@@ -20,13 +20,6 @@ using Engine::GameObject;
 using Engine::Rect;
 using Engine::RectTransform;
 
-void ExpectRect(const Rect& actual, const Rect& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 0.01f);
-    EXPECT_NEAR(actual.y, expected.y, 0.01f);
-    EXPECT_NEAR(actual.width, expected.width, 0.01f);
-    EXPECT_NEAR(actual.height, expected.height, 0.01f);
-}
-
 // A panel in the screen's centre holding a frame stretched over it less a margin, and a badge in
 // the frame's top right corner; a second panel in the bottom left corner to move the frame to.
 class LayoutCacheTest : public UiTest {

@@ -15,13 +15,6 @@ using Engine::RectTransform;
 using Engine::Vector2;
 using Engine::Vector3;
 
-void ExpectRect(const Rect& actual, const Rect& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 0.01f);
-    EXPECT_NEAR(actual.y, expected.y, 0.01f);
-    EXPECT_NEAR(actual.width, expected.width, 0.01f);
-    EXPECT_NEAR(actual.height, expected.height, 0.01f);
-}
-
 TEST_F(UiTest, AnchorsFollowTheScreenAndTheScalerAcrossScreenSizes) {
     GameObject& canvas = MakeCanvas();
     auto& scaler = *canvas.GetComponent<Engine::CanvasScaler>();

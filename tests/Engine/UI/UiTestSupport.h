@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Rect.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Render/RenderTypes.h"
 #include "Engine/Testing/PointerDriver.h"
@@ -18,6 +19,14 @@
 #include <vector>
 
 namespace UiTests {
+
+// Rectangles in pixels agree to a hundredth.
+inline void ExpectRect(const Engine::Rect& actual, const Engine::Rect& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 0.01f);
+    EXPECT_NEAR(actual.y, expected.y, 0.01f);
+    EXPECT_NEAR(actual.width, expected.width, 0.01f);
+    EXPECT_NEAR(actual.height, expected.height, 0.01f);
+}
 
 // A component whose methods scene bindings call; it writes down each call.
 class CallRecorder : public Engine::Component {
