@@ -79,7 +79,7 @@ function spriteSize(sprite, entry) {
   } catch {
     // No sidecar, or one without a size.
   }
-  const existing = fs.existsSync(path.join(assets, `${sprite}.svg`)) && readSvgSize(path.join(assets, `${sprite}.svg`));
+  const existing = fs.existsSync(path.join(assets, `${sprite}.svg`)) ? readSvgSize(path.join(assets, `${sprite}.svg`)) : null;
   return pngSize(path.join(assets, `${sprite}.png`)) ?? existing ?? [100, 100];
 }
 
