@@ -18,7 +18,7 @@ protected:
     // Chords of the web: -2, -0.5, 1 and 2.5; the spiders sing on 2, 1, 3 and 1.
     static constexpr float ChordY[] = {-2, -0.5f, 1, 2.5f};
     // The mother's heights, and where 0.4 of her 1.5 s move (the entry fade) leaves her.
-    static constexpr float TopY = 5.9f;
+    static constexpr float TopY = 6.8f;
     static constexpr float DownY = -0.6f;
     static constexpr float AfterFadeDown = TopY + (DownY - TopY) * 0.4f;
     static constexpr float AfterFadeUp = DownY + (TopY - DownY) * 0.4f;
