@@ -104,7 +104,7 @@ TEST_F(SpidersTest, TheMothersMarkersAreKeptAcrossAReload) {
     EXPECT_EQ(Mother().State(), MotherState::DROPPING);
     EXPECT_NEAR(MotherY(), AfterFadeDown, 0.1f);
     StepSeconds(0.5);
-    EXPECT_LT(MotherY(), 1.0f);
+    EXPECT_LT(MotherY(), AfterFadeDown - 1.0f);
     Reload("SpiderWeb");
     EXPECT_EQ(Mother().State(), MotherState::DROPPING);
     EXPECT_NEAR(MotherY(), AfterFadeDown, 0.1f);
