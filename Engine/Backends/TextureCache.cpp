@@ -43,7 +43,8 @@ SDL_Surface* RasteriseSvg(const std::string& file, Vector2 pixels) {
 }
 
 std::string TextKey(const TextRequest& request) {
-    return request.font + '\x1f' + std::to_string(request.pixelSize) + '\x1f' + std::to_string(request.wrapWidth) + '\x1f' +
+    return request.font + '\x1f' + std::to_string(request.pixelSize) + '\x1f' + std::to_string(request.boxWidth) + '\x1f' +
+           std::to_string(request.boxHeight) + '\x1f' + std::to_string(request.smallestPixelSize) + '\x1f' +
            std::to_string(static_cast<int>(request.alignment)) + '\x1f' + request.text;
 }
 
@@ -116,21 +117,22 @@ const GlTexture& TextureCache::ForSprite(const Sprite& sprite, Vector2 drawnPixe
     return made.texture.Valid() ? made.texture : White();
 }
 
-const GlTexture* TextureCache::ForText(const TextRequest& request) {
+TextTexture* TextureCache::ForText(const TextRequest& request) {
     if (request.text.empty()) return nullptr;
     const std::string key = TextKey(request);
     if (auto it = texts.find(key); it != texts.end()) {
         it->second.lastUsed = frame;
-        return it->second.texture.Valid() ? &it->second.texture : nullptr;
+        return it->second.text.texture.Valid() ? &it->second.text : nullptr;
     }
     CachedText entry;
     entry.lastUsed = frame;
-    if (SDL_Surface* surface = fonts.Render(request.font, request.pixelSize, request.text, request.wrapWidth, request.alignment)) {
-        entry.texture = GlTexture(contextAlive, *surface, false);
+    entry.text.layout = LayOut(fonts, request);
+    if (SDL_Surface* surface = fonts.Render(request.font, request.text, entry.text.layout, request.alignment)) {
+        entry.text.texture = GlTexture(contextAlive, *surface, false);
         SDL_FreeSurface(surface);
     }
     auto& stored = texts[key] = std::move(entry);
-    return stored.texture.Valid() ? &stored.texture : nullptr;
+    return stored.text.texture.Valid() ? &stored.text : nullptr;
 }
 
 void TextureCache::EndFrame() {

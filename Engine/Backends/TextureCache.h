@@ -2,6 +2,7 @@
 
 #include "Engine/Backends/FontLibrary.h"
 #include "Engine/Backends/GlTexture.h"
+#include "Engine/Backends/UiTextLayout.h"
 #include "Engine/Core/Vector.h"
 
 #include <cstdint>
@@ -14,14 +15,12 @@ namespace Engine {
 
 class Sprite;
 
-// A piece of text to draw: the texture is cached under all of these.
-struct TextRequest {
-    std::string font;
-    int pixelSize = 16;
-    std::string text;
-    // Line width in pixels; 0 breaks lines only at '\n'.
-    int wrapWidth = 0;
-    LineAlignment alignment = LineAlignment::Left;
+// A text's texture and the layout it was drawn from.
+struct TextTexture {
+    GlTexture texture;
+    TextLayout layout;
+    // Whether its not fitting was logged (once for each text drawn).
+    bool reported = false;
 };
 
 // The textures of one GL context: sprites (their SVG or PNG through SDL2_image, or a stand-in
@@ -48,14 +47,14 @@ public:
     // again when it is drawn much larger later (never smaller, so a pulsing sprite is made once).
     // Zero means the picture's own size.
     const GlTexture& ForSprite(const Sprite& sprite, Vector2 drawnPixels = {});
-    // nullptr for empty text or without a font.
-    const GlTexture* ForText(const TextRequest& request);
+    // The text laid out in its box (see LayOut); nullptr for empty text or without a font.
+    TextTexture* ForText(const TextRequest& request);
 
     void EndFrame();
 
 private:
     struct CachedText {
-        GlTexture texture;
+        TextTexture text;
         uint64_t lastUsed = 0;
     };
 

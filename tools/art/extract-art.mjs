@@ -7,7 +7,8 @@
 //   "Home/recipe": {"size": [260, 170], "under": "<rect .../>", "layers": [
 //       {"icon": "fluent-emoji-flat:droplet", "box": [0.1, 0.2, 0.2, 0.3]}], "over": "<path .../>"}
 // An entry's fields: "icon" (set:name) or "layers" (each with "icon", or "picture": another
-// sprite's SVG under Assets/, as a room's drawing under a hint's marker; "box" [x, y, w, h] as
+// sprite's SVG under Assets/, as a room's drawing under a hint's marker; or "text": letters and
+// numbers drawn as outlines of the game's bold font, for signs on a picture; "box" [x, y, w, h] as
 // fractions of the picture, "color", "flip" ("x" or "y"), "rotate" degrees, "opacity"); "pad"
 // (fraction kept clear around a single icon, default 0.04); "size" [w, h] (default: the sprite's
 // sidecar size, else its PNG's, else 100 x 100); "under" and "over": SVG drawn by hand in the
@@ -16,6 +17,7 @@
 // Writing a picture removes the PNG it replaces.
 import fs from 'node:fs';
 import path from 'node:path';
+import {Font, textPath} from './glyphs.mjs';
 
 const [setsFolder, ...args] = process.argv.slice(2);
 const root = process.cwd();
@@ -77,7 +79,7 @@ function spriteSize(sprite, entry) {
   } catch {
     // No sidecar, or one without a size.
   }
-  const existing = fs.existsSync(path.join(assets, `${sprite}.svg`)) && readSvgSize(path.join(assets, `${sprite}.svg`));
+  const existing = fs.existsSync(path.join(assets, `${sprite}.svg`)) ? readSvgSize(path.join(assets, `${sprite}.svg`)) : null;
   return pngSize(path.join(assets, `${sprite}.png`)) ?? existing ?? [100, 100];
 }
 
@@ -101,9 +103,18 @@ function findPicture(sprite, used) {
   return {set: 'game', name: sprite, body, left: 0, top: 0, width: size[0], height: size[1]};
 }
 
+let font = null;
+// Signs as outlines (a number on a tile, a letter on a block), in the layer's colour.
+function findText(text, color) {
+  font ??= new Font();
+  const {d, width, height} = textPath(text, font);
+  return {set: 'game', name: text, body: `<path fill="${color ?? '#3b2f2a'}" d="${d}"/>`, left: 0, top: 0, width, height};
+}
+
 function placeIcon(layer, [width, height], defaultBox, used) {
-  const icon = layer.picture ? findPicture(layer.picture, used) : findIcon(layer.icon);
-  if (!layer.picture) used.add(`${icon.set}:${icon.name}`);
+  const icon = layer.picture ? findPicture(layer.picture, used)
+    : layer.text !== undefined ? findText(layer.text, layer.color) : findIcon(layer.icon);
+  if (!layer.picture && layer.text === undefined) used.add(`${icon.set}:${icon.name}`);
   const [bx, by, bw, bh] = (layer.box ?? defaultBox).map((v, i) => v * (i % 2 === 0 ? width : height));
   const scale = Math.min(bw / icon.width, bh / icon.height);
   const x = bx + (bw - icon.width * scale) / 2;
