@@ -64,7 +64,13 @@ function(game_test_folders root)
       set(links EngineTesting GameStories)
     endif()
     target_link_libraries(${target} PRIVATE ${links} GTest::gtest GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
+    if(rel MATCHES "^tests/Window")
+      # Real windows and mouse clicks keep to real time: one at a time, so a loaded machine's
+      # other tests do not starve the game between a click and the screen it waits for.
+      gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300 RESOURCE_LOCK window)
+    else()
+      gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
+    endif()
   endforeach()
 endfunction()
 
