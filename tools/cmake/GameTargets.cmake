@@ -65,8 +65,8 @@ function(game_test_folders root)
     endif()
     target_link_libraries(${target} PRIVATE ${links} GTest::gtest GTest::gmock GTest::gtest_main)
     if(rel MATCHES "^tests/Window")
-      # Real windows and mouse clicks keep to real time: one at a time, so a loaded machine's
-      # other tests do not starve the game between a click and the screen it waits for.
+      # Real windows and mouse clicks keep to real time: one game at a time, so that window
+      # tests do not slow one another between a click and the screen it waits for.
       gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300 RESOURCE_LOCK window)
     else()
       gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
