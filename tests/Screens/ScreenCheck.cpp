@@ -198,7 +198,10 @@ private:
         if (!camera) return;
         for (Engine::Renderer* renderer : Engine::DrawOrder::BackToFront(Engine::World::Current())) {
             auto* spriteRenderer = dynamic_cast<Engine::SpriteRenderer*>(renderer);
-            if (!spriteRenderer || !spriteRenderer->GetSprite() || spriteRenderer->GetColor().a <= 0) continue;
+            if (!spriteRenderer || !spriteRenderer->GetSprite() || spriteRenderer->GetColor().a <= 0 ||
+                !Judged(spriteRenderer->GetGameObject())) {
+                continue;
+            }
             const Engine::Sprite& sprite = *spriteRenderer->GetSprite();
             const Vector3 scale = spriteRenderer->GetTransform().LossyScale();
             const Vector2 size = sprite.Size();
@@ -215,6 +218,7 @@ private:
             for (const Engine::UiDrawItem& item : canvas.items) {
                 if (item.color.a <= 0 || !item.graphic) continue;
                 const GameObject& object = item.graphic->GetGameObject();
+                if (!Judged(object) && !Under(object, hudRoots)) continue;
                 Shown shown;
                 shown.object = &object;
                 shown.hud = Under(object, hudRoots);
@@ -227,7 +231,7 @@ private:
                     shown.fullScreen = rectangle.Covers(screen);
                     const Box visible = rectangle.Clipped(clip);
                     shown.boxes.push_back(visible);
-                    if (options.pictures && item.image && item.image->GetSprite()) {
+                    if (options.pictures && Judged(object) && item.image && item.image->GetSprite()) {
                         CheckPicture(object, *item.image->GetSprite(), rectangle.Width(), rectangle.Height());
                     }
                     if (Seen(shown)) images.push_back(std::move(shown));
@@ -252,10 +256,14 @@ private:
                     if (!box.Empty()) shown.boxes.push_back(box);
                 }
                 if (!Seen(shown)) continue;
-                CheckFit(object, *request, layout);
+                if (Judged(object)) CheckFit(object, *request, layout);
                 texts.push_back(std::move(shown));
             }
         }
+    }
+
+    bool Judged(const GameObject& object) const {
+        return (options.within.empty() || Under(object, options.within)) && (options.judgeInterface || !Under(object, hudRoots));
     }
 
     // Whether any of it is on the screen: what lies wholly outside (objects parked away until
@@ -308,23 +316,29 @@ private:
     void CheckTexts() {
         for (size_t index = 0; index < texts.size(); ++index) {
             const Shown& text = texts[index];
-            bool reportedEdge = false, reportedHud = false;
-            for (const Box& line : text.boxes) {
-                if (!reportedEdge && OffScreen(line)) {
-                    Fault(*text.object, fmt::format("its text {} goes beyond the screen's edges", line.Describe()));
-                    reportedEdge = true;
-                }
-                if (!text.hud && !reportedHud) {
-                    if (const Shown* hud = HudOver(line)) {
-                        Fault(*text.object, fmt::format("its text lies under the room interface's {}", hud->object->HierarchyPath()));
-                        reportedHud = true;
-                    }
-                }
-            }
+            const bool judged = Judged(*text.object);
+            if (judged) CheckPlace(text);
             for (size_t earlier = 0; earlier < index; ++earlier) {
-                if (Collide(text, texts[earlier])) {
+                if ((judged || Judged(*texts[earlier].object)) && Collide(text, texts[earlier])) {
                     Fault(*text.object, fmt::format("its text overlaps the text of {}", texts[earlier].object->HierarchyPath()));
                 }
+            }
+        }
+    }
+
+    // A text on the screen, clear of the interface (one fault of each kind for all its lines).
+    void CheckPlace(const Shown& text) {
+        for (const Box& line : text.boxes) {
+            if (OffScreen(line)) {
+                Fault(*text.object, fmt::format("its text {} goes beyond the screen's edges", line.Describe()));
+                break;
+            }
+        }
+        if (text.hud) return;
+        for (const Box& line : text.boxes) {
+            if (const Shown* hud = HudOver(line)) {
+                Fault(*text.object, fmt::format("its text lies under the room interface's {}", hud->object->HierarchyPath()));
+                break;
             }
         }
     }
@@ -338,18 +352,38 @@ private:
         return false;
     }
 
+    // Blockers, backdrops and drag surfaces (the click barrier, the hub's wall) span the screen on purpose.
+    bool SpansTheScreen(const Box& box) const { return box.Width() >= width - Slack || box.Height() >= height - Slack; }
+
+    Box ScreenBox(const Engine::Collider2D& collider) const {
+        const Engine::Bounds bounds = collider.GetBounds();
+        return Box::Around({camera->WorldToScreenPoint(bounds.Min()), camera->WorldToScreenPoint(bounds.Max())});
+    }
+
     void CheckColliders() {
         if (!camera) return;
         auto& input = Engine::InputSystem::Current();
+        std::vector<Engine::Collider2D*> tappable;
+        std::set<const GameObject*> blockers;
+        for (const Shown& image : images) {
+            if (image.fullScreen) blockers.insert(image.object);
+        }
         for (Engine::Collider2D* collider : Engine::World::Current().FindObjectsOfType<Engine::Collider2D>()) {
             const GameObject& object = collider->GetGameObject();
-            if (!collider->IsActiveAndEnabled() || object.Layer() == Engine::Layers::IgnoreRaycast || !HandlesPointer(object)) continue;
+            if (!collider->IsActiveAndEnabled() || object.Layer() == Engine::Layers::IgnoreRaycast) continue;
+            if (SpansTheScreen(ScreenBox(*collider))) {
+                blockers.insert(&object);
+            } else if (Judged(object) && HandlesPointer(object)) {
+                tappable.push_back(collider);
+            }
+        }
+        for (Engine::Collider2D* collider : tappable) {
+            const GameObject& object = collider->GetGameObject();
             const Engine::Bounds bounds = collider->GetBounds();
             const Vector3 low = bounds.Min();
             const Vector3 high = bounds.Max();
-            const Box box = Box::Around({camera->WorldToScreenPoint(low), camera->WorldToScreenPoint(high)});
-            // Blockers, backdrops and drag surfaces (the hub's wall) span the screen on purpose.
-            if (box.Width() >= width - Slack || box.Height() >= height - Slack || box.Clipped(screen).Empty()) continue;
+            const Box box = ScreenBox(*collider);
+            if (box.Clipped(screen).Empty()) continue;
             if (OffScreen(box)) Fault(object, fmt::format("its tappable area {} goes beyond the screen's edges", box.Describe()));
 
             // Where a tap lands: sample the collider's shape and ask the input what takes each point.
@@ -372,7 +406,7 @@ private:
                     const GameObject* taker = input.Raycast(point);
                     if (taker == &object) {
                         ++reachable;
-                    } else if (taker && !coverer) {
+                    } else if (taker && !coverer && !blockers.count(taker)) {
                         coverer = taker;
                     }
                 }
