@@ -76,7 +76,8 @@ void CanvasDrawer::DrawItem(const UiDrawItem& item, DrawState state, float pixel
     const Vector3& bottomRight = item.corners[3];
     if (item.kind == UiDrawItem::Kind::Image) {
         const auto* sprite = item.image ? item.image->GetSprite().get() : nullptr;
-        state.texture = sprite ? textures.ForSprite(*sprite).Id() : textures.White().Id();
+        const Vector2 drawnPixels{Length(bottomRight - bottomLeft) * pixelsPerUnit, Length(topLeft - bottomLeft) * pixelsPerUnit};
+        state.texture = sprite ? textures.ForSprite(*sprite, drawnPixels).Id() : textures.White().Id();
         batch.Quad(state, {bottomLeft, bottomRight, item.corners[2], topLeft},
                    {Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}, Vector2{0, 0}}, item.color);
         return;
