@@ -85,7 +85,8 @@ struct Shown {
 // Whether the component reacts to the pointer, i.e. overrides one of Component's pointer hooks.
 // There is no registry of handlers (the input system sends every hook to every component), so
 // this compares the component's virtual table slots with Component's own, by the Itanium C++ ABI
-// that g++ and clang use: a pointer to a virtual member function holds 1 + its slot's byte offset.
+// that g++ and clang use on x86-64 (where the tests run): a pointer to a virtual member function
+// holds 1 + its slot's byte offset in the table.
 class PointerHooks {
 public:
     static bool Handled(const Engine::Component& component) {
@@ -182,7 +183,7 @@ private:
             Fault(object, fmt::format("{} has no picture (drawn as a stand-in box)", sprite.Name()));
             return;
         }
-        if (file->size() >= 4 && file->compare(file->size() - 4, 4, ".svg") == 0) return;
+        if (sprite.IsVector()) return;  // drawn at the size it covers
         // Covered pixels as on a 1280x720 screen.
         const float scale = PictureScreenHeight / height;
         const float needWidth = 2 * coveredWidth * scale;
@@ -213,53 +214,62 @@ private:
     void CollectUi() {
         Engine::CollectUiDrawList(canvases);
         for (const Engine::UiCanvasDraw& canvas : canvases) {
-            const float pixelsPerUnit = canvas.screenSpace ? 1.0f : worldPixelsPerUnit;
             if (!canvas.screenSpace && !camera) continue;
             for (const Engine::UiDrawItem& item : canvas.items) {
                 if (item.color.a <= 0 || !item.graphic) continue;
                 const GameObject& object = item.graphic->GetGameObject();
-                if (!Judged(object) && !Under(object, hudRoots)) continue;
+                const bool hud = Under(object, hudRoots);
+                if (!Judged(object) && !hud) continue;
                 Shown shown;
                 shown.object = &object;
-                shown.hud = Under(object, hudRoots);
-                const Box rectangle = Box::Around({ToScreen(item.corners[0], canvas.screenSpace), ToScreen(item.corners[1], canvas.screenSpace),
-                                                   ToScreen(item.corners[2], canvas.screenSpace), ToScreen(item.corners[3], canvas.screenSpace)});
+                shown.hud = hud;
                 const Box clip = item.clipped ? Box::Around({ToScreen({item.clipRect.XMin(), item.clipRect.YMin(), 0}, canvas.screenSpace),
                                                              ToScreen({item.clipRect.XMax(), item.clipRect.YMax(), 0}, canvas.screenSpace)})
                                               : Box{-1e30f, -1e30f, 1e30f, 1e30f};
                 if (item.kind == Engine::UiDrawItem::Kind::Image) {
-                    shown.fullScreen = rectangle.Covers(screen);
-                    const Box visible = rectangle.Clipped(clip);
-                    shown.boxes.push_back(visible);
-                    if (options.pictures && Judged(object) && item.image && item.image->GetSprite()) {
-                        CheckPicture(object, *item.image->GetSprite(), rectangle.Width(), rectangle.Height());
-                    }
-                    if (Seen(shown)) images.push_back(std::move(shown));
-                    continue;
+                    CollectImage(canvas, item, clip, std::move(shown));
+                } else {
+                    CollectText(canvas, item, clip, std::move(shown));
                 }
-                const auto request = Engine::TextRequestFor(item, pixelsPerUnit, static_cast<int>(height));
-                if (!request) continue;
-                const Engine::TextLayout layout = Engine::LayOut(fonts, *request);
-                const Vector3 origin = Engine::BlockOrigin(item, layout, pixelsPerUnit);
-                const Vector3 across = item.corners[3] - item.corners[0];
-                const Vector3 upward = item.corners[1] - item.corners[0];
-                const Vector3 right = across / std::sqrt(Vector3::Dot(across, across)) / pixelsPerUnit;
-                const Vector3 up = upward / std::sqrt(Vector3::Dot(upward, upward)) / pixelsPerUnit;
-                for (size_t index = 0; index < layout.lines.size(); ++index) {
-                    const Engine::TextLine& line = layout.lines[index];
-                    if (line.width <= 0) continue;
-                    const float left = static_cast<float>(Engine::LineOffset(layout, line, request->alignment));
-                    const float top = static_cast<float>(layout.height - static_cast<int>(index) * layout.lineHeight);
-                    const Vector3 a = origin + right * left + up * (top - static_cast<float>(layout.lineHeight));
-                    const Vector3 b = a + right * static_cast<float>(line.width) + up * static_cast<float>(layout.lineHeight);
-                    const Box box = Box::Around({ToScreen(a, canvas.screenSpace), ToScreen(b, canvas.screenSpace)}).Clipped(clip);
-                    if (!box.Empty()) shown.boxes.push_back(box);
-                }
-                if (!Seen(shown)) continue;
-                if (Judged(object)) CheckFit(object, *request, layout);
-                texts.push_back(std::move(shown));
             }
         }
+    }
+
+    void CollectImage(const Engine::UiCanvasDraw& canvas, const Engine::UiDrawItem& item, const Box& clip, Shown shown) {
+        const Box rectangle = Box::Around({ToScreen(item.corners[0], canvas.screenSpace), ToScreen(item.corners[1], canvas.screenSpace),
+                                           ToScreen(item.corners[2], canvas.screenSpace), ToScreen(item.corners[3], canvas.screenSpace)});
+        shown.fullScreen = rectangle.Covers(screen);
+        shown.boxes.push_back(rectangle.Clipped(clip));
+        if (options.pictures && Judged(*shown.object) && item.image && item.image->GetSprite()) {
+            CheckPicture(*shown.object, *item.image->GetSprite(), rectangle.Width(), rectangle.Height());
+        }
+        if (Seen(shown)) images.push_back(std::move(shown));
+    }
+
+    // A text as the window lays it out: the rectangle of each line on the screen.
+    void CollectText(const Engine::UiCanvasDraw& canvas, const Engine::UiDrawItem& item, const Box& clip, Shown shown) {
+        const float pixelsPerUnit = canvas.screenSpace ? 1.0f : worldPixelsPerUnit;
+        const auto request = Engine::TextRequestFor(item, pixelsPerUnit, static_cast<int>(height));
+        if (!request) return;
+        const Engine::TextLayout layout = Engine::LayOut(fonts, *request);
+        const Vector3 origin = Engine::BlockOrigin(item, layout, pixelsPerUnit);
+        const Vector3 across = item.corners[3] - item.corners[0];
+        const Vector3 upward = item.corners[1] - item.corners[0];
+        const Vector3 right = across / std::sqrt(Vector3::Dot(across, across)) / pixelsPerUnit;
+        const Vector3 up = upward / std::sqrt(Vector3::Dot(upward, upward)) / pixelsPerUnit;
+        for (size_t index = 0; index < layout.lines.size(); ++index) {
+            const Engine::TextLine& line = layout.lines[index];
+            if (line.width <= 0) continue;
+            const float left = static_cast<float>(Engine::LineOffset(layout, line, request->alignment));
+            const float top = static_cast<float>(layout.height - static_cast<int>(index) * layout.lineHeight);
+            const Vector3 a = origin + right * left + up * (top - static_cast<float>(layout.lineHeight));
+            const Vector3 b = a + right * static_cast<float>(line.width) + up * static_cast<float>(layout.lineHeight);
+            const Box box = Box::Around({ToScreen(a, canvas.screenSpace), ToScreen(b, canvas.screenSpace)}).Clipped(clip);
+            if (!box.Empty()) shown.boxes.push_back(box);
+        }
+        if (!Seen(shown)) return;
+        if (Judged(*shown.object)) CheckFit(*shown.object, *request, layout);
+        texts.push_back(std::move(shown));
     }
 
     bool Judged(const GameObject& object) const {
