@@ -12,9 +12,11 @@ function(game_coroutine_flags)
   endforeach()
 endfunction()
 
-# Only tests, benchmarks and fuzz targets know the checkout's folder (they read its files); the
-# libraries and the game do not, so the same commit builds the same objects in any folder.
+# Only tests, benchmarks and fuzz targets know the checkout's folder (they read its files, and
+# it is their resource root); the libraries and the game do not, so the same commit builds the
+# same objects in any folder.
 function(game_knows_checkout target)
+  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tools/cmake/CheckoutResourceRoot.cpp)
   target_compile_definitions(${target} PRIVATE GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()
 
