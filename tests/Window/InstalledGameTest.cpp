@@ -24,8 +24,9 @@ TEST(InstalledGame, StartsIntoARoomFromItsOwnDataAndNamesWhereItLookedWhenThereI
     } folder;
     const fs::path save = folder.path / "save";
     fs::create_directories(save);
+    // Stripped, the copy of the game is a few megabytes instead of hundreds.
     const ProcessResult install = RunProcess({GAME_CMAKE_COMMAND, "--install", GameExecutable().parent_path().string(),
-                                              "--prefix", (folder.path / "installed").string()});
+                                              "--strip", "--prefix", (folder.path / "installed").string()});
     ASSERT_EQ(install.exitCode, 0) << install.output;
     fs::rename(folder.path / "installed", folder.path / "moved");
     const fs::path game = folder.path / "moved" / "bin" / "game";
