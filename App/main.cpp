@@ -7,6 +7,7 @@
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/Paths.h"
+#include "Engine/Platform/ResourceRootSearch.h"
 #include "Engine/Platform/System.h"
 
 #include <chrono>
@@ -15,8 +16,26 @@
 
 namespace {
 
+// The data folder: --root, else GAME_ROOT, else the one installed beside the game, else the
+// checkout of the build folder the game was built in. False (logged) when there is none.
+bool ApplyResourceRoot(const Engine::LaunchOptions& options) {
+    Engine::ResourceRootSearch search;
+    if (options.root) search.givenRoot = *options.root;
+    if (const char* fromEnvironment = std::getenv("GAME_ROOT"); fromEnvironment && *fromEnvironment) {
+        search.environmentRoot = fromEnvironment;
+    }
+    search.executableFolder = Engine::SdlSystemServices::ExecutableFolder();
+    search.installedData = GAME_INSTALLED_DATA;
+    const Engine::ResourceRootSearch::Result found = search.Find();
+    if (!found.root) {
+        Engine::Log::Error(std::string_view(found.error));
+        return false;
+    }
+    Engine::Paths::SetResourceRoot(*found.root);
+    return true;
+}
+
 void ApplyFolders(const Engine::LaunchOptions& options) {
-    if (options.root) Engine::Paths::SetResourceRoot(*options.root);
     if (options.saveFolder) {
         Engine::Paths::SetPersistentDataPath(*options.saveFolder);
     } else if (const char* fromEnvironment = std::getenv("GAME_SAVE_DIR"); !fromEnvironment || !*fromEnvironment) {
@@ -73,6 +92,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (!ApplyResourceRoot(options)) return EXIT_FAILURE;
     ApplyFolders(options);
     // Saves cut short by a crash or a power cut leave their temporary files behind.
     Engine::Files::RemoveStaleTemporaries(Engine::Paths::PersistentDataPath());

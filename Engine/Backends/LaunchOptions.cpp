@@ -85,7 +85,7 @@ LaunchOptions LaunchOptions::Parse(int argc, const char* const* argv, std::vecto
 
 const char* LaunchOptions::Usage() {
     return "Usage: game [options]\n"
-           "  --root DIR          folder holding Data/, Scenes/ and Assets/ (default: GAME_ROOT, else the source folder)\n"
+           "  --root DIR          folder holding Data/, Scenes/ and Assets/ (default: GAME_ROOT, else found beside the game)\n"
            "  --save DIR          folder of save files and settings (default: GAME_SAVE_DIR, else the per-user folder)\n"
            "  --size WxH          window size in pixels (default 1280x720)\n"
            "  --scene NAME        start on this scene instead of the splash scene\n"
