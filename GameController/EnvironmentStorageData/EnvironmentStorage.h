@@ -10,8 +10,8 @@
 namespace Game {
 
 // The persistent text dictionary of one story, kept in its "environment_storage.json".
-// Scene objects read their own keys at start and write on every change; each change rewrites
-// the whole file at once. Entries keep the order in which their keys were first stored.
+// Scene objects read their own keys at start and write on every change; each change hands the
+// whole file to the save writer, which writes it once after the frame however many keys changed. Entries keep the order in which their keys were first stored.
 class EnvironmentStorage {
 public:
     static constexpr const char* FileName = "environment_storage.json";
