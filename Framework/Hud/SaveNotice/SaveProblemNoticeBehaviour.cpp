@@ -15,9 +15,11 @@ namespace {
 
 // In front of the HUD, its menus and pop-ups.
 constexpr int kSortingOrder = 1000;
-// Canvas units of the HUD's 1920 x 1080 reference: clear of its corner buttons at 4:3 too.
+// Canvas units of the room's 1920-wide reference: right of the settings button (which ends at 165
+// and opens downwards) and left of the room title (from 1130), above the inventory bar.
+constexpr float kBandLeft = 230;
 constexpr float kBandWidth = 880;
-constexpr float kBandHeight = 120;
+constexpr float kBandHeight = 130;
 constexpr float kMargin = 24;
 
 }  // namespace
@@ -47,9 +49,9 @@ void SaveProblemNoticeBehaviour::OnCreate() {
     auto& world = Engine::World::Current();
     band = &world.CreateObject("Band", &GetGameObject());
     auto& bandRect = band->AddComponent<Engine::RectTransform>();
-    bandRect.SetAnchors({0.5f, 1}, {0.5f, 1});
-    bandRect.SetPivot({0.5f, 1});
-    bandRect.SetAnchoredPosition({0, -kMargin});
+    bandRect.SetAnchors({0, 1}, {0, 1});
+    bandRect.SetPivot({0, 1});
+    bandRect.SetAnchoredPosition({kBandLeft, -kMargin});
     bandRect.SetSizeDelta({kBandWidth, kBandHeight});
     auto& background = band->AddComponent<Engine::Image>();
     background.SetColor({0.45f, 0.08f, 0.08f, 0.92f});
@@ -60,7 +62,7 @@ void SaveProblemNoticeBehaviour::OnCreate() {
     labelRect.SetAnchors({0, 0}, {1, 1});
     labelRect.SetSizeDelta({-2 * kMargin, -kMargin});
     text = &label.AddComponent<Engine::Text>();
-    text->SetFontSize(34);
+    text->SetFontSize(32);
     text->SetAlignment(Engine::TextAlignment::MiddleCenter);
     text->SetColor(Engine::Color::White());
     band->SetActive(false);

@@ -15,8 +15,8 @@ namespace Game {
 
 // A band at the top of the screen, over every scene, that tells the player their progress cannot
 // be saved, and why, for as long as the save writer reports a problem (a full disk, a folder that
-// cannot be written). It sits between the settings and hint buttons, is drawn over the HUD and
-// lets the pointer through.
+// cannot be written). It sits between the settings button and the room title, is drawn in front
+// of the HUD and lets the pointer through.
 class SaveProblemNoticeBehaviour : public Engine::Component {
 public:
     static constexpr const char* ObjectName = "SaveProblemNotice";

@@ -61,7 +61,7 @@ TEST_F(SaveNoticeTest, TheNoticeShowsWhileSavesFailAndGoesOnceASaveSucceeds) {
     EXPECT_NE(text->find("PULLED"), std::string::npos) << "the change that failed is saved with the next";
 }
 
-TEST_F(SaveNoticeTest, TheNoticeSitsAtTheTopBetweenTheCornerButtonsAndLetsThePointerThrough) {
+TEST_F(SaveNoticeTest, TheNoticeSitsAtTheTopBetweenTheSettingsButtonAndTheRoomTitle) {
     auto& notice = Game::SaveProblemNoticeBehaviour::Create();
     Engine::SaveWriter::Instance().ReportProblem({world.PersistentPath(), "Read-only file system"});
     world.Step();
@@ -71,9 +71,13 @@ TEST_F(SaveNoticeTest, TheNoticeSitsAtTheTopBetweenTheCornerButtonsAndLetsThePoi
     ASSERT_NE(band, nullptr);
     auto* rect = band->GetComponent<Engine::RectTransform>();
     ASSERT_NE(rect, nullptr);
-    // The HUD's corner buttons take 200 canvas units at each side of the 1920-wide reference; at
-    // 4:3 the canvas is 1440 wide.
-    EXPECT_LE(rect->SizeDelta().x, 1440 - 2 * 200);
+    // In the room's 1920-wide canvas units, anchored at the top left: the settings button ends at
+    // 165, the room title starts at 1920 - 230 - 560 = 1130, the inventory bar 170 below the top.
+    EXPECT_EQ(rect->AnchorMin(), (Engine::Vector2{0, 1}));
+    EXPECT_EQ(rect->Pivot(), (Engine::Vector2{0, 1}));
+    EXPECT_GE(rect->AnchoredPosition().x, 165);
+    EXPECT_LE(rect->AnchoredPosition().x + rect->SizeDelta().x, 1130);
+    EXPECT_LE(-rect->AnchoredPosition().y + rect->SizeDelta().y, 170);
 }
 
 // Many values stored in one frame, in two stories: after the frame each file is written once.
