@@ -49,13 +49,42 @@ SaveWriter::~SaveWriter() {
 
 void SaveWriter::Stage(const std::filesystem::path& path, std::string content) {
     std::lock_guard guard(mutex);
+    producers.erase(path);
     staged.insert_or_assign(path, std::move(content));
     anyStaged.store(true, std::memory_order_release);
+}
+
+void SaveWriter::Stage(const std::filesystem::path& path, Producer produce) {
+    std::lock_guard guard(mutex);
+    staged.erase(path);
+    producers.insert_or_assign(path, std::move(produce));
+    anyStaged.store(true, std::memory_order_release);
+}
+
+void SaveWriter::Settle(const std::filesystem::path& path) { Produce(&path); }
+
+void SaveWriter::Produce(const std::filesystem::path* only) {
+    std::map<std::filesystem::path, Producer> due;
+    {
+        std::lock_guard guard(mutex);
+        if (!only) {
+            due.swap(producers);
+        } else if (auto node = producers.extract(*only)) {
+            due.insert(std::move(node));
+        }
+    }
+    for (auto& [path, produce] : due) {
+        std::string content = produce();
+        std::lock_guard guard(mutex);
+        // Content staged while the producer ran is newer.
+        if (!producers.count(path)) staged.try_emplace(path, std::move(content));
+    }
 }
 
 void SaveWriter::EndFrame() {
     // Most frames save nothing: no lock then.
     if (!anyStaged.load(std::memory_order_acquire)) return;
+    Produce(nullptr);
     {
         std::lock_guard guard(mutex);
         HandOverLocked();
@@ -72,10 +101,11 @@ void SaveWriter::HandOverLocked() {
     failed.clear();
     for (auto& [path, content] : staged) pending.insert_or_assign(path, std::move(content));
     staged.clear();
-    anyStaged.store(false, std::memory_order_release);
+    anyStaged.store(!producers.empty(), std::memory_order_release);
 }
 
 bool SaveWriter::Flush() {
+    Produce(nullptr);
     std::unique_lock lock(mutex);
     HandOverLocked();
     work.notify_one();
@@ -84,10 +114,11 @@ bool SaveWriter::Flush() {
 }
 
 void SaveWriter::WaitFor(const std::filesystem::path& path) {
+    Produce(&path);
     std::unique_lock lock(mutex);
     if (auto node = staged.extract(path)) {
         pending.insert_or_assign(path, std::move(node.mapped()));
-        anyStaged.store(!staged.empty(), std::memory_order_release);
+        anyStaged.store(!staged.empty() || !producers.empty(), std::memory_order_release);
         work.notify_one();
     }
     done.wait(lock, [&] { return !pending.count(path) && writing != path; });
@@ -95,8 +126,9 @@ void SaveWriter::WaitFor(const std::filesystem::path& path) {
 
 void SaveWriter::Discard(const std::filesystem::path& path) {
     std::unique_lock lock(mutex);
+    producers.erase(path);
     staged.erase(path);
-    anyStaged.store(!staged.empty(), std::memory_order_release);
+    anyStaged.store(!staged.empty() || !producers.empty(), std::memory_order_release);
     pending.erase(path);
     failed.erase(path);
     done.wait(lock, [&] { return writing != path; });

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -42,6 +43,14 @@ public:
 
     // The file's newest content, written after the frame ends (replacing content staged earlier).
     void Stage(const std::filesystem::path& path, std::string content);
+    // The same, the content made by `produce` when the frame ends, once however often the file was
+    // staged in the frame (or earlier, when the file is read or flushed, or Settle is called).
+    // Producers run on the thread that ends the frame: the main thread. `produce` must stay valid
+    // until then; its owner calls Settle before it goes.
+    using Producer = std::function<std::string()>;
+    void Stage(const std::filesystem::path& path, Producer produce);
+    // Makes the content of a file staged with a producer now.
+    void Settle(const std::filesystem::path& path);
     // Hands the staged files to the writer (the frame loop calls it at the end of each frame).
     void EndFrame();
     // Hands over what is staged and waits until the writer has written everything handed over
@@ -63,12 +72,15 @@ public:
 private:
     SaveWriter();
     void Run();
+    // Runs the staged producers (of one file, or all), outside the lock.
+    void Produce(const std::filesystem::path* only);
     void HandOverLocked();
     void SetProblemLocked(std::optional<SaveProblem> value);
 
     mutable std::mutex mutex;
     std::condition_variable work;
     std::condition_variable done;
+    std::map<std::filesystem::path, Producer> producers;
     std::map<std::filesystem::path, std::string> staged;
     std::map<std::filesystem::path, std::string> pending;
     std::map<std::filesystem::path, std::string> failed;

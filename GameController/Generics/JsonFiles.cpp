@@ -89,6 +89,23 @@ bool SaveFile::Write(const std::string& relativePath, const Engine::Json& root) 
     return true;
 }
 
+bool SaveFile::WriteAtFrameEnd(const std::string& relativePath, std::function<Engine::Json()> makeRoot) {
+    if (!IsSafeRelativePath(relativePath)) {
+        LogUnsafePath(relativePath);
+        return false;
+    }
+    Engine::SaveWriter::Instance().Stage(FullPath(relativePath), Engine::SaveWriter::Producer([makeRoot = std::move(makeRoot)] {
+                                             return Engine::JsonText::ToIndentedAscii(makeRoot());
+                                         }));
+    return true;
+}
+
+void SaveFile::Settle(const std::string& relativePath) {
+    if (Engine::SaveWriter* writer = Engine::SaveWriter::Existing(); writer && IsSafeRelativePath(relativePath)) {
+        writer->Settle(FullPath(relativePath));
+    }
+}
+
 void SaveFile::Delete(const std::string& relativePath) {
     if (!IsSafeRelativePath(relativePath)) {
         LogUnsafePath(relativePath);

@@ -34,6 +34,10 @@ public:
     // Hands the whole file, as indented ASCII JSON, to the save writer (Engine::SaveWriter), which
     // writes it atomically after the frame, keeping the version it replaces as "<name>.bak".
     static bool Write(const std::string& relativePath, const Engine::Json& root);
+    // The same, the root made by `makeRoot` once at the end of the frame however often the file
+    // was written in it; the owner of `makeRoot` calls Settle before it goes.
+    static bool WriteAtFrameEnd(const std::string& relativePath, std::function<Engine::Json()> makeRoot);
+    static void Settle(const std::string& relativePath);
     // Deletes the file and its last good copy; a write of it not done yet is dropped.
     static void Delete(const std::string& relativePath);
 };

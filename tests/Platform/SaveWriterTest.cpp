@@ -58,6 +58,32 @@ TEST_F(SaveWriterTest, ABurstOfChangesInOneFrameWritesEachFileOnceWithItsNewestC
     EXPECT_EQ(Writes("a.json"), 1) << "a frame that changed nothing writes nothing";
 }
 
+TEST_F(SaveWriterTest, AFileStagedToBeMadeAtTheFrameEndIsMadeOnceAndSettledWhenItsOwnerGoes) {
+    SaveWriter& writer = SaveWriter::Instance();
+    int made = 0;
+    int value = 0;
+    for (value = 1; value <= 50; ++value) {
+        writer.Stage(folder.path / "a.json", SaveWriter::Producer([&] {
+                         ++made;
+                         return "a" + std::to_string(value);
+                     }));
+    }
+    EXPECT_EQ(made, 0) << "nothing is made before the frame ends";
+    writer.EndFrame();
+    ASSERT_TRUE(writer.Flush());
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(folder.Read("a.json"), "a51");
+
+    {
+        std::string owned = "kept";
+        writer.Stage(folder.path / "b.json", SaveWriter::Producer([&owned] { return owned; }));
+        writer.Settle(folder.path / "b.json");
+    }
+    writer.EndFrame();
+    ASSERT_TRUE(writer.Flush());
+    EXPECT_EQ(folder.Read("b.json"), "kept");
+}
+
 TEST_F(SaveWriterTest, AChangeMadeWhileTheFileIsBeingWrittenIsWrittenNext) {
     std::promise<void> writing;
     std::promise<void> release;
