@@ -45,9 +45,10 @@ std::string TemporaryName(const std::filesystem::path& target) {
 
 // "<stem>.<16 hex digits>.tmp", the form TemporaryName gives.
 bool IsTemporaryNameOf(const std::string& name, const std::string& stem) {
-    const size_t expected = stem.size() + 1 + kMarkerDigits + std::string_view(kTemporaryExtension).size();
+    const std::string_view extension = kTemporaryExtension;
+    const size_t expected = stem.size() + 1 + kMarkerDigits + extension.size();
     if (name.size() != expected || name.compare(0, stem.size(), stem) != 0 || name[stem.size()] != '.') return false;
-    if (name.compare(expected - 4, 4, kTemporaryExtension) != 0) return false;
+    if (name.compare(expected - extension.size(), extension.size(), extension) != 0) return false;
     for (size_t i = stem.size() + 1; i < stem.size() + 1 + kMarkerDigits; ++i) {
         const char c = name[i];
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
@@ -139,6 +140,8 @@ std::optional<std::string> Files::Read(const std::filesystem::path& path, size_t
 
 namespace {
 
+bool WriteWhole(const std::filesystem::path& path, std::string_view content, bool keepPrevious, std::string& failure);
+
 // The version about to be replaced becomes "<name>.bak": a hard link made under a temporary name
 // and renamed over the old one, so the last good copy is whole at every moment too.
 bool KeepPreviousVersion(const std::filesystem::path& path, std::string& failure) {
@@ -149,11 +152,11 @@ bool KeepPreviousVersion(const std::filesystem::path& path, std::string& failure
     if (::link(path.c_str(), linked.c_str()) != 0) {
         // A file system without hard links: the copy is written out instead.
         const auto content = ReadNow(path);
-        if (!content) {
-            failure = "the previous version cannot be read";
+        if (!content || !WriteWhole(previous, *content, false, failure)) {
+            if (failure.empty()) failure = "the previous version cannot be read";
             return false;
         }
-        return Files::WriteAtomic(previous, *content);
+        return true;
     }
     if (::rename(linked.c_str(), previous.c_str()) != 0) {
         failure = Reason(errno);
