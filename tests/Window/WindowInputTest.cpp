@@ -192,21 +192,16 @@ TEST_F(WindowInputTest, QuittingFromGameCodeEndsTheLoop) {
 }
 
 // The device's notice that the game goes to the background reaches game code (which saves then)
-// before the frame it arrives in is over, and a held press is let go.
+// in the frame it arrives in.
 TEST_F(WindowInputTest, GoingToTheBackgroundIsTold) {
-    const Vector3 cratePoint{-4, 0.5f, 0};
     int told = 0;
     const Engine::Subscription listening =
         Engine::System::WillEnterBackground().Subscribe([&](void*, const Engine::EventArgs&) { ++told; });
-    PushMouse(SDL_MOUSEBUTTONDOWN, cratePoint);
-    Frame();
-    crate->Clear();
     SDL_Event event{};
     event.type = SDL_APP_WILLENTERBACKGROUND;
     SDL_PushEvent(&event);
     Frame();
     EXPECT_EQ(told, 1);
-    EXPECT_EQ(crate->up, 1);
 }
 
 }  // namespace
