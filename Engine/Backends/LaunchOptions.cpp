@@ -50,7 +50,14 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments, st
         } else if (name == "--root") {
             if (auto v = value()) options.root = *v;
         } else if (name == "--save" || name == "--save-dir") {
-            if (auto v = value()) options.saveFolder = *v;
+            if (auto v = value()) {
+                // An empty folder would mean the current one: saves would land wherever the game was started.
+                if (v->empty()) {
+                    errors.push_back(name + " needs a folder, not an empty name");
+                } else {
+                    options.saveFolder = *v;
+                }
+            }
         } else if (name == "--scene") {
             if (auto v = value()) options.scene = *v;
         } else if (name == "--screenshot") {
