@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneShotCase{"Cockpit", {"UNSCREWED_LEFT_NUT", "UNSCREWED_RIGHT_NUT"}, "RightBoard/BoardLoose/BoardLoose",
                     "open bar from right board", "Open", "Solved", "DONE", 0.1f},
         OneShotCase{"MummyRoom", {"SOLVED_VASES"}, "TorchFire", "desert mummy torch fire", "Fire", "Idle", "DONE", 0.3f},
-        OneShotCase{"Gallery", {"SOLVED_ROTATION_BLOCKS"}, "UrnSpot/UrnFalling/Urn", "desert gallery urn", "Fall", "",
+        OneShotCase{"Gallery", {"SOLVED_ROTATION_BLOCKS"}, "UrnSpot/UrnFalling/Urn", "desert gallery urn", "Fall", "Fallen",
                     "DONE", 0.1f}));
 
 class DesertOneShotProps : public DesertRoomTest {};
@@ -83,9 +83,15 @@ TEST_F(DesertOneShotProps, TheFallingUrnHidesItsPickupUntilItHasFallen) {
     auto& mask = *Object("UrnSpot/UrnFalling/PickupMask").GetComponent<Engine::SpriteMask>();
     world.Step();
     EXPECT_TRUE(mask.Enabled());  // the fall (0.6 s) ended within the entry fade
+    const float fallenAt = Object("UrnSpot/UrnFalling/Urn").GetTransform().Position().y;
+    EXPECT_LT(fallenAt, Object("UrnSpot").GetTransform().Position().y - 1.5f);
+
+    // A later visit shows it where it fell, without playing the fall again.
     Enter("Gallery", {{"SOLVED_ROTATION_BLOCKS"}, {{"desert gallery urn", "DONE"}}, {}});
     EXPECT_TRUE(Object("UrnSpot/UrnFalling/PickupMask").GetComponent<Engine::SpriteMask>()->Enabled());
     EXPECT_FALSE(Object("UrnSpot/UrnFalling/Urn").GetComponent<Engine::Animator>()->WasTriggerSet("Fall"));
+    world.StepSeconds(0.5);
+    EXPECT_NEAR(Object("UrnSpot/UrnFalling/Urn").GetTransform().Position().y, fallenAt, 1e-3);
 }
 
 TEST_F(DesertOneShotProps, TheFireWithItsMarkerStoredIdlesEvenBeforeItsCheckpoint) {
