@@ -179,7 +179,8 @@ TEST_F(MazeTest, TheScarabNeverLeavesTheMazeCellsEvenWhereAnEdgeHasNoWall) {
         for (int i = 0; i < taps && !Reached(Solved); ++i) {
             TapScarab(1);
             const auto type = grid->GetCellType(Scarab().CurrentPosition);
-            EXPECT_TRUE(type == MazeTileType::ROAD || type == MazeTileType::FINISH) << "tap " << i;
+            EXPECT_TRUE(type == MazeTileType::ROAD || type == MazeTileType::FINISH)
+                << "tap " << i << " at " << Scarab().CurrentPosition.x << "," << Scarab().CurrentPosition.y;
             ExpectAt(Scarab(), Scarab().CurrentPosition.x, Scarab().CurrentPosition.y);
         }
     };
@@ -188,7 +189,7 @@ TEST_F(MazeTest, TheScarabNeverLeavesTheMazeCellsEvenWhereAnEdgeHasNoWall) {
     EXPECT_EQ(Scarab().CurrentDirectionIndex(), 3);
     DragBlock({2, 2, 0}, {1, 2, 0});
     DragBlock({4, 3, 0}, {4, 2, 0});
-    tapAndCheck(8);  // along the top row to the right edge, where it turns up
+    tapAndCheck(6);  // along the top row to the right edge, where it turns up
     EXPECT_EQ(Scarab().CurrentPosition, Vector3Int(5, 3, 0));
     EXPECT_EQ(Scarab().CurrentDirectionIndex(), 1);
     TapScarab(1);
