@@ -38,11 +38,14 @@ protected:
     Engine::Vector3 FuseAt(const std::string& colour) { return Object(colour + "Fuse").GetTransform().Position(); }
     void DropAt(const std::string& colour, const Engine::Vector3& at) { Drag(colour + "Fuse", at); }
     void Move(const std::string& colour, int slot) { DropAt(colour, SlotAt(slot)); }
-    int OrderOf(const std::string& name) { return Object(name).GetComponent<Engine::SpriteRenderer>()->SortingOrder(); }
+    int OrderOf(const std::string& name) {
+        const auto* sprite = Object(name).GetComponent<Engine::SpriteRenderer>();
+        return sprite ? sprite->SortingOrder() : -1000;
+    }
     // A fuse at rest is drawn over the slots and the panel, whatever the drags before.
     void ExpectShown(const std::string& colour) {
-        EXPECT_GT(OrderOf(colour + "Fuse"), OrderOf("Slot1")) << colour;
-        EXPECT_GT(OrderOf(colour + "Fuse"), OrderOf("Panel")) << colour;
+        EXPECT_GT(OrderOf(colour + "Fuse"), OrderOf("FuseBoard/Slot1")) << colour;
+        EXPECT_GT(OrderOf(colour + "Fuse"), OrderOf("FuseBoard/Panel")) << colour;
     }
 };
 
