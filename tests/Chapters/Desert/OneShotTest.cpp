@@ -1,6 +1,7 @@
 #include "Chapters/Chapter9/Stories/DesertStory/OneShots/DesertOneShotProps.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Platform/Random.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Render/SpriteMask.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "tests/Chapters/Desert/DesertRoomTestSupport.h"
@@ -50,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OneShotCase{"Pyramid", {}, "StonesSpot/BlockingStones/Stones", "desert blocking stones", "Fall", "Stay",
                     "Reached", 0.2f},
+        OneShotCase{"Pyramid", {"STARTED_HELICOPTER"}, "StonesSpot/StonesLifted/Stones",
+                    "desert blocking stones lifted", "Fall", "Stay", "Reached", 1.8f},
         OneShotCase{"Hall", {"SOLVED_CIRCLE_GRID"}, "WorkshopDoor/WorkshopDoorOpening/Door", "Desert Pyramid Door",
                     "Move", "Idle", "Done", 0.3f},
         OneShotCase{"Hall", {"SOLVED_ELEMENTS"}, "SpikesDoor/SpikesOpening/Spikes", "pyramid spikes door animator",
@@ -76,6 +79,18 @@ TEST_F(DesertOneShotProps, TheTombAndTheBoardTakeTheirTapOnlyAfterOpening) {
     Enter("Cockpit", {{"UNSCREWED_LEFT_NUT", "UNSCREWED_RIGHT_NUT"}, {{"open bar from right board", "DONE"}}, {}});
     Tap("RightBoard/BoardLoose/BoardLoose");
     EXPECT_TRUE(Reached("OPENED_RIGHT_BOARD"));
+}
+
+TEST_F(DesertOneShotProps, TheRunningHelicopterHoistsTheStonesAwayInSight) {
+    Enter("Pyramid", {{"STARTED_HELICOPTER"}, {{"desert blocking stones", "Reached"}}, {}});
+    auto& stones = *Object("StonesSpot/StonesLifted/Stones").GetComponent<Engine::SpriteRenderer>();
+    const float restingY = stones.GetTransform().Position().y;
+    EXPECT_GT(stones.GetColor().a, 0.9f);  // still there once the room has faded in
+    EXPECT_TRUE(Animating());
+    world.StepSeconds(1.9);
+    EXPECT_FALSE(Animating());
+    EXPECT_LT(stones.GetColor().a, 0.01f);
+    EXPECT_GT(stones.GetTransform().Position().y, restingY + 1);
 }
 
 TEST_F(DesertOneShotProps, TheFallingUrnHidesItsPickupUntilItHasFallen) {
