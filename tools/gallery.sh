@@ -20,12 +20,15 @@ out=build/gallery
 rm -rf "$out"
 mkdir -p "$out"
 # "<scene> <group>" for every scene of the table (or of the arguments), in table order.
+# The puzzles' demo scenes (Scenes/Test, but for the backend's test scene) go with the shared ones.
 python3 - "$@" >"$out/scenes.txt" <<'PY'
-import json, sys
+import glob, json, os, sys
 stories = {"Home", "Catacombs", "Desert", "Temple"}
 wanted = set(sys.argv[1:])
-for name, path in json.load(open("Scenes/scenes.json"))["scenes"].items():
-    folder = path.split("/")[1]
+scenes = [(name, path.split("/")[1]) for name, path in json.load(open("Scenes/scenes.json"))["scenes"].items()]
+demos = sorted(os.path.basename(f)[:-5] for f in glob.glob("Scenes/Test/*.json"))
+scenes += [(name, "Shared") for name in demos if name != "BackendTest"]
+for name, folder in scenes:
     if not wanted or name in wanted:
         print(name, folder if folder in stories else "Shared")
 PY

@@ -1,6 +1,7 @@
 #include "Engine/Backends/EventPump.h"
 
 #include "Engine/Input/Input.h"
+#include "Engine/Platform/System.h"
 #include "Engine/Render/Camera.h"
 
 namespace Engine {
@@ -72,6 +73,7 @@ bool EventPump::Handle(const SDL_Event& event) {
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             ReleaseHeldPress();
+            System::WillEnterBackground().Raise(nullptr, {});
             break;
         case SDL_DISPLAYEVENT:
             RefreshScreenSize();

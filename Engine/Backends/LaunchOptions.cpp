@@ -50,7 +50,14 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments, st
         } else if (name == "--root") {
             if (auto v = value()) options.root = *v;
         } else if (name == "--save" || name == "--save-dir") {
-            if (auto v = value()) options.saveFolder = *v;
+            if (auto v = value()) {
+                // An empty folder would mean the current one: saves would land wherever the game was started.
+                if (v->empty()) {
+                    errors.push_back(name + " needs a folder, not an empty name");
+                } else {
+                    options.saveFolder = *v;
+                }
+            }
         } else if (name == "--scene") {
             if (auto v = value()) options.scene = *v;
         } else if (name == "--screenshot") {
@@ -85,7 +92,7 @@ LaunchOptions LaunchOptions::Parse(int argc, const char* const* argv, std::vecto
 
 const char* LaunchOptions::Usage() {
     return "Usage: game [options]\n"
-           "  --root DIR          folder holding Data/, Scenes/ and Assets/ (default: GAME_ROOT, else the source folder)\n"
+           "  --root DIR          folder holding Data/, Scenes/ and Assets/ (default: GAME_ROOT, else found beside the game)\n"
            "  --save DIR          folder of save files and settings (default: GAME_SAVE_DIR, else the per-user folder)\n"
            "  --size WxH          window size in pixels (default 1280x720)\n"
            "  --scene NAME        start on this scene instead of the splash scene\n"

@@ -36,4 +36,12 @@ std::optional<std::filesystem::path> SdlSystemServices::PerUserFolder() {
     return path;
 }
 
+std::optional<std::filesystem::path> SdlSystemServices::ExecutableFolder() {
+    char* folder = SDL_GetBasePath();
+    if (!folder) return std::nullopt;
+    std::filesystem::path path(folder);
+    SDL_free(folder);
+    return path;
+}
+
 }  // namespace Engine

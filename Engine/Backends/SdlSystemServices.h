@@ -16,6 +16,8 @@ public:
     // SDL's per-user folder for the game ("~/.local/share/PuzzleAdventure" on Linux); nothing
     // when SDL cannot give one.
     static std::optional<std::filesystem::path> PerUserFolder();
+    // The folder of the running executable (SDL's base path); nothing when SDL cannot tell.
+    static std::optional<std::filesystem::path> ExecutableFolder();
 };
 
 }  // namespace Engine

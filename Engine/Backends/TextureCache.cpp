@@ -90,6 +90,9 @@ GlTexture TextureCache::Load(const Sprite& sprite, Vector2 rasterPixels) {
             Log::Warning("The picture {0} could not be read ({1}); it is drawn as a placeholder.", sprite.Name(), IMG_GetError());
         }
     }
+    if (!sprite.HasPicture() && reportedPictures.insert(sprite.Name()).second) {
+        Log::Warning("The sprite {0} has no picture (Assets/{0}.svg); it is drawn as a stand-in.", sprite.Name());
+    }
     const Vector2 size = sprite.PixelSize();
     SDL_Surface* placeholder = Placeholder::Create(sprite.Name(), static_cast<int>(std::lround(size.x)),
                                                    static_cast<int>(std::lround(size.y)), fonts);

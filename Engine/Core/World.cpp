@@ -8,6 +8,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Platform/Clock.h"
 #include "Engine/Platform/Log.h"
+#include "Engine/Platform/SaveWriter.h"
 
 #include <algorithm>
 #include <atomic>
@@ -96,6 +97,8 @@ void World::Step(float frameTime) {
     RunLateUpdatePass();
     RunDestroyPass();
     RunPhase(FramePhase::Render);
+    // What the frame saved is written off the main thread, each file once.
+    if (SaveWriter* writer = SaveWriter::Existing()) writer->EndFrame();
     inFrame = false;
     if (quitRequested) Shutdown();
 }

@@ -17,9 +17,12 @@ std::filesystem::path DefaultPersistentDataPath() {
     return std::filesystem::temp_directory_path() / "PuzzleAdventure";
 }
 
+// The game sets the root it finds (ResourceRootSearch) before it reads anything; tools and
+// tests set their own.
 std::filesystem::path DefaultResourceRoot() {
     if (const char* root = std::getenv("GAME_ROOT"); root && *root) return root;
-    return GAME_SOURCE_DIR;
+    std::error_code noFolder;
+    return std::filesystem::current_path(noFolder);
 }
 
 std::filesystem::path& PersistentSlot() {

@@ -13,7 +13,7 @@ public:
     static void SetPersistentDataPath(std::filesystem::path path);
 
     // The folder that holds Data/, Scenes/ and Assets/. Default: the GAME_ROOT environment
-    // variable, else the source folder the game was built from.
+    // variable, else the current folder; the game sets the one ResourceRootSearch finds.
     static const std::filesystem::path& ResourceRoot();
     static void SetResourceRoot(std::filesystem::path path);
 

@@ -3,6 +3,7 @@
 #include "Engine/Platform/Json.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,11 +21,26 @@ public:
     static std::optional<std::string> ReadText(const std::filesystem::path& path);
     // Text read from such a file as a JSON object within the limits, or nothing.
     static std::optional<Json> ParseObject(std::string_view text);
-    // "<path>.corrupt", where a damaged file is kept for recovery.
+    // Where a damaged file is kept for recovery: "<path>.corrupt", or when that is taken
+    // "<path>.corrupt.2", "<path>.corrupt.3" and so on, so no damaged file replaces another.
     static std::filesystem::path AsidePath(const std::filesystem::path& path);
-    // Moves a damaged file aside (replacing an older one) so the next write cannot destroy it.
-    // False, with an error, when it cannot be moved.
-    static bool MoveAside(const std::filesystem::path& path);
+    // Moves a damaged file aside under AsidePath's name, so the next write cannot destroy it.
+    // The name it got; nothing, with an error, when it cannot be moved.
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
+
+    // Reads one file of the game's own: the object `read` makes of it, or nothing when it is damaged.
+    using Reader = std::function<std::optional<Json>(const std::filesystem::path&)>;
+    struct Recovered {
+        // Nothing when the file does not exist, or when it and its last good copy are damaged.
+        std::optional<Json> json;
+        // Read from the last good copy: the caller writes it back.
+        bool fromPreviousVersion = false;
+    };
+    // A file that does not exist reads as nothing. A damaged one is moved aside (MoveAside) and
+    // its last good copy ("<path>.bak", Files::WriteAtomicKeepingPrevious) is read instead, with
+    // a warning; without a readable copy it reads as nothing, with an error. `what` names the
+    // file in the messages ("Save file", "Stored settings").
+    static Recovered ReadRecovering(const std::filesystem::path& path, const Reader& read, std::string_view what);
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/Paths.h"
+#include "Engine/Platform/SaveWriter.h"
 #include "Engine/Platform/StoredJson.h"
 
 #include <cmath>
@@ -12,14 +13,12 @@
 namespace Engine {
 namespace {
 
-constexpr const char* kFileName = "settings.json";
-
 std::unique_ptr<StoredSettings>& Slot() {
     static std::unique_ptr<StoredSettings> slot;
     return slot;
 }
 
-std::filesystem::path SettingsPath() { return Paths::PersistentDataPath() / kFileName; }
+std::filesystem::path SettingsPath() { return Paths::PersistentDataPath() / StoredSettings::FileName; }
 
 }  // namespace
 
@@ -29,19 +28,20 @@ StoredSettings& StoredSettings::Instance() {
     return *slot;
 }
 
-void StoredSettings::ResetInstance() { Slot().reset(); }
+void StoredSettings::ResetInstance() {
+    if (SaveWriter* writer = SaveWriter::Existing()) writer->Flush();
+    Slot().reset();
+}
 
 StoredSettings::StoredSettings() {
     const auto path = SettingsPath();
-    if (!Files::Exists(path)) return;
-    auto json = StoredJson::ReadObject(path);
-    if (!json) {
-        // Kept aside rather than overwritten by the next change.
-        StoredJson::MoveAside(path);
-        Log::Error("Stored settings '{0}' cannot be parsed; defaults are used.", path.string());
-        return;
+    auto recovered = StoredJson::ReadRecovering(path, StoredJson::ReadObject, "Stored settings");
+    if (!recovered.json) return;
+    values = std::move(*recovered.json);
+    if (recovered.fromPreviousVersion) {
+        Save();
+        SaveWriter::Instance().WaitFor(path);
     }
-    values = std::move(*json);
 }
 
 // The stored value of the key, or nullptr. A walk comparing views: the settings are few, and
@@ -97,6 +97,6 @@ void StoredSettings::DeleteKey(std::string_view key) {
     if (values.erase(std::string(key)) > 0) Save();
 }
 
-void StoredSettings::Save() const { Files::WriteAtomic(SettingsPath(), JsonText::ToIndentedAscii(values)); }
+void StoredSettings::Save() const { SaveWriter::Instance().Stage(SettingsPath(), JsonText::ToIndentedAscii(values)); }
 
 }  // namespace Engine

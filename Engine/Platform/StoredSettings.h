@@ -9,9 +9,11 @@
 namespace Engine {
 
 // The persistent key/value store of strings, 64-bit ints and floats, kept as "settings.json"
-// under the persistent data path and written atomically on every change.
+// under the persistent data path and handed to the save writer on every change.
 class StoredSettings {
 public:
+    static constexpr const char* FileName = "settings.json";
+
     static StoredSettings& Instance();
     // Drops the instance; the next Instance() reads the file under the current persistent path.
     static void ResetInstance();

@@ -139,6 +139,11 @@ void System::Quit() { QuitFlag() = true; }
 
 bool System::QuitRequested() { return QuitFlag(); }
 
+Event<>& System::WillEnterBackground() {
+    static Event<> event;
+    return event;
+}
+
 void System::SetServices(SystemServices* services) {
     SystemState& state = State();
     std::lock_guard lock(state.mutex);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Platform/Event.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +41,11 @@ public:
     // Asks the frame loop to quit at the end of the current frame.
     static void Quit();
     static bool QuitRequested();
+
+    // Raised by the window backend when the device is about to send the game to the background,
+    // where it may be stopped without another word: what the player did must be saved by the
+    // time the handlers return.
+    static Event<>& WillEnterBackground();
 
     // Installs the device's services (nullptr: the headless default). Not owned.
     static void SetServices(SystemServices* services);

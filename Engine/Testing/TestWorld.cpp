@@ -6,6 +6,7 @@
 #include "Engine/Platform/Paths.h"
 #include "Engine/Platform/Random.h"
 #include "Engine/Platform/Resources.h"
+#include "Engine/Platform/SaveWriter.h"
 #include "Engine/Platform/StoredSettings.h"
 
 #include <atomic>
@@ -48,6 +49,8 @@ TestWorld::~TestWorld() {
     AssetCache::Instance().Clear();
     Resources::ClearOverrides();
     StoredSettings::ResetInstance();
+    // Every save is written before the folder goes, and no problem carries over to the next test.
+    SaveWriter::ResetInstance();
     Clock::Reset();
     Paths::SetPersistentDataPath(previousPersistentPath);
     Paths::SetResourceRoot(previousResourceRoot);

@@ -30,9 +30,7 @@ void ChapterProgressRepository::LoadData() {
 }
 
 ChapterProgressFileJSON ChapterProgressRepository::ReadFromFile() const {
-    auto json = SaveFile::Read(fileStoragePath);
-    if (!json) return {};
-    return ConvertRoot<ChapterProgressFileJSON>(*json, fileStoragePath);
+    return ReadSaveFileRoot<ChapterProgressFileJSON>(fileStoragePath, {});
 }
 
 ChapterProgressFileJSON ChapterProgressRepository::DataToJson() const {

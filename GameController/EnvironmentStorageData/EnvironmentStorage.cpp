@@ -12,6 +12,8 @@ EnvironmentStorage::EnvironmentStorage(std::string resourcePath) : fileStoragePa
     LoadData();
 }
 
+EnvironmentStorage::~EnvironmentStorage() { SaveFile::Settle(fileStoragePath); }
+
 std::optional<std::string> EnvironmentStorage::Get(const std::string& key) const {
     if (const std::string* value = data.Find(key)) return *value;
     return std::nullopt;
@@ -52,11 +54,16 @@ void EnvironmentStorage::LoadData() {
     }
 }
 
+// A burst of changes in one frame makes the file once, at the end of the frame.
 void EnvironmentStorage::WriteToFile() const {
+    SaveFile::WriteAtFrameEnd(fileStoragePath, [this] { return ToJson(); });
+}
+
+Engine::Json EnvironmentStorage::ToJson() const {
     EnvironmentFileJSON file;
     file.entries.reserve(data.Size());
     for (const auto& [key, value] : data) file.entries.push_back({key, value});
-    SaveFile::Write(fileStoragePath, file);
+    return file;
 }
 
 }  // namespace Game

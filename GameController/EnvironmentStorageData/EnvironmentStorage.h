@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Platform/Json.h"
 #include "Engine/Platform/OrderedMap.h"
 
 #include <cstddef>
@@ -10,14 +11,19 @@
 namespace Game {
 
 // The persistent text dictionary of one story, kept in its "environment_storage.json".
-// Scene objects read their own keys at start and write on every change; each change rewrites
-// the whole file at once. Entries keep the order in which their keys were first stored.
+// Scene objects read their own keys at start and write on every change; the whole file is made
+// and handed to the save writer once at the end of the frame, however many keys changed. Entries keep the order in which their keys were first stored.
 class EnvironmentStorage {
 public:
     static constexpr const char* FileName = "environment_storage.json";
 
     // Stores the save path (relative to the persistent data path) and loads the file.
     explicit EnvironmentStorage(std::string resourcePath);
+    // A change not yet written is made into file content before the storage goes.
+    ~EnvironmentStorage();
+    // The save writer holds on to the storage until the end of the frame.
+    EnvironmentStorage(const EnvironmentStorage&) = delete;
+    EnvironmentStorage& operator=(const EnvironmentStorage&) = delete;
 
     // The stored value; nothing when the key was never stored (a stored empty text is "").
     std::optional<std::string> Get(const std::string& key) const;
@@ -42,6 +48,7 @@ public:
 private:
     void LoadData();
     void WriteToFile() const;
+    Engine::Json ToJson() const;
 
     std::string fileStoragePath;
     Engine::OrderedMap<std::string, std::string> data;

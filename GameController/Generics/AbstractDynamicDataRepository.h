@@ -9,8 +9,8 @@
 
 namespace Game {
 
-// A repository kept in a save file under the persistent data path, written whole after every
-// change. Derived constructors store their own fields first and call LoadData() as their last step.
+// A repository kept in a save file under the persistent data path, handed whole to the save
+// writer after every change. Derived constructors store their own fields first and call LoadData() as their last step.
 // JsonFile needs from_json and to_json.
 template <typename T, typename JsonFile>
 class AbstractDynamicDataRepository : public IDynamicRepository<T> {

@@ -4,6 +4,7 @@
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Platform/Resources.h"
+#include "Engine/Platform/SaveWriter.h"
 #include "Engine/Platform/StoredJson.h"
 
 #include <filesystem>
@@ -58,22 +59,25 @@ bool SaveFile::Exists(const std::string& relativePath) {
     return IsSafeRelativePath(relativePath) && Engine::Files::Exists(FullPath(relativePath));
 }
 
-std::optional<Engine::Json> SaveFile::Read(const std::string& relativePath) {
+std::optional<Engine::Json> SaveFile::Read(const std::string& relativePath, const Accept& accept) {
     if (!IsSafeRelativePath(relativePath)) {
         LogUnsafePath(relativePath);
         return std::nullopt;
     }
-    const std::string path = FullPath(relativePath);
-    if (!Engine::Files::Exists(path)) return std::nullopt;
-    const auto text = Engine::StoredJson::ReadText(path);
-    std::optional<Engine::Json> json = text ? Engine::StoredJson::ParseObject(DecodeAscii(*text)) : std::nullopt;
-    if (!json) {
-        Engine::Log::Error("Save file '{0}' cannot be parsed; it is moved aside as '{1}' and read as empty.", path,
-                           Engine::StoredJson::AsidePath(path).string());
-        MoveAside(relativePath);
-        return std::nullopt;
+    const std::filesystem::path path = FullPath(relativePath);
+    const auto read = [&accept](const std::filesystem::path& file) -> std::optional<Engine::Json> {
+        const auto text = Engine::StoredJson::ReadText(file);
+        auto json = text ? Engine::StoredJson::ParseObject(DecodeAscii(*text)) : std::nullopt;
+        if (json && accept && !accept(*json)) return std::nullopt;
+        return json;
+    };
+    auto recovered = Engine::StoredJson::ReadRecovering(path, read, "Save file");
+    if (recovered.fromPreviousVersion) {
+        // Back in place at once, so a restart before the next save still finds it.
+        Write(relativePath, *recovered.json);
+        Engine::SaveWriter::Instance().WaitFor(path);
     }
-    return json;
+    return std::move(recovered.json);
 }
 
 bool SaveFile::Write(const std::string& relativePath, const Engine::Json& root) {
@@ -81,7 +85,25 @@ bool SaveFile::Write(const std::string& relativePath, const Engine::Json& root) 
         LogUnsafePath(relativePath);
         return false;
     }
-    return Engine::Files::WriteAtomic(FullPath(relativePath), Engine::JsonText::ToIndentedAscii(root));
+    Engine::SaveWriter::Instance().Stage(FullPath(relativePath), Engine::JsonText::ToIndentedAscii(root));
+    return true;
+}
+
+bool SaveFile::WriteAtFrameEnd(const std::string& relativePath, std::function<Engine::Json()> makeRoot) {
+    if (!IsSafeRelativePath(relativePath)) {
+        LogUnsafePath(relativePath);
+        return false;
+    }
+    Engine::SaveWriter::Instance().Stage(FullPath(relativePath), Engine::SaveWriter::Producer([makeRoot = std::move(makeRoot)] {
+                                             return Engine::JsonText::ToIndentedAscii(makeRoot());
+                                         }));
+    return true;
+}
+
+void SaveFile::Settle(const std::string& relativePath) {
+    if (Engine::SaveWriter* writer = Engine::SaveWriter::Existing(); writer && IsSafeRelativePath(relativePath)) {
+        writer->Settle(FullPath(relativePath));
+    }
 }
 
 void SaveFile::Delete(const std::string& relativePath) {
@@ -89,13 +111,11 @@ void SaveFile::Delete(const std::string& relativePath) {
         LogUnsafePath(relativePath);
         return;
     }
-    const std::string path = FullPath(relativePath);
-    if (Engine::Files::Exists(path)) Engine::Files::Delete(path);
-}
-
-void SaveFile::MoveAside(const std::string& relativePath) {
-    if (!IsSafeRelativePath(relativePath)) return;
-    Engine::StoredJson::MoveAside(FullPath(relativePath));
+    const std::filesystem::path path = FullPath(relativePath);
+    Engine::SaveWriter::Instance().Discard(path);
+    for (const auto& file : {path, Engine::Files::PreviousVersionPath(path)}) {
+        if (Engine::Files::Exists(file)) Engine::Files::Delete(file);
+    }
 }
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include "Engine/Platform/Json.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,15 +24,22 @@ public:
     static std::string FullPath(const std::string& relativePath);
     static bool IsSafeRelativePath(const std::string& relativePath);
     static bool Exists(const std::string& relativePath);
-    // The parsed file; nothing when it does not exist. A file that exists but cannot be parsed
-    // is logged, moved aside as "<name>.corrupt" and read as nothing.
-    static std::optional<Engine::Json> Read(const std::string& relativePath);
-    // Writes the whole file atomically as indented ASCII JSON, creating its folders.
+    // Whether a parsed file holds what its reader needs; one that does not counts as damaged.
+    using Accept = std::function<bool(const Engine::Json&)>;
+    // The parsed file; nothing when it does not exist. A file that cannot be parsed (or is not
+    // accepted) is moved aside under a name of its own ("<name>.corrupt", "<name>.corrupt.2", ...)
+    // and its last good copy "<name>.bak" is read, with a warning, and put back in its place;
+    // without one it reads as nothing, with an error.
+    static std::optional<Engine::Json> Read(const std::string& relativePath, const Accept& accept = {});
+    // Hands the whole file, as indented ASCII JSON, to the save writer (Engine::SaveWriter), which
+    // writes it atomically after the frame, keeping the version it replaces as "<name>.bak".
     static bool Write(const std::string& relativePath, const Engine::Json& root);
+    // The same, the root made by `makeRoot` once at the end of the frame however often the file
+    // was written in it; the owner of `makeRoot` calls Settle before it goes.
+    static bool WriteAtFrameEnd(const std::string& relativePath, std::function<Engine::Json()> makeRoot);
+    static void Settle(const std::string& relativePath);
+    // Deletes the file and its last good copy; a write of it not done yet is dropped.
     static void Delete(const std::string& relativePath);
-    // Moves an unreadable save file aside as "<name>.corrupt" (replacing an older one), so the
-    // next write does not destroy what a player might still recover.
-    static void MoveAside(const std::string& relativePath);
 };
 
 // Converts a parsed root into its record type; a root of the wrong shape is logged and read
@@ -44,7 +52,8 @@ template <typename JsonFile>
 std::optional<JsonFile> TryConvertRoot(const Engine::Json& json, const std::string& fileName);
 
 // A save file's root record: the empty record when the file does not exist; a file that cannot be
-// parsed, or whose root has the wrong shape, is logged, moved aside and read as the empty record.
+// parsed, or whose root has the wrong shape, is logged and moved aside, and its last good copy is
+// read instead (SaveFile::Read); without one it reads as the empty record.
 template <typename JsonFile>
 JsonFile ReadSaveFileRoot(const std::string& relativePath, JsonFile emptyRecord);
 

@@ -22,15 +22,12 @@ JsonFile ConvertRoot(const Engine::Json& json, const std::string& fileName) {
 
 template <typename JsonFile>
 JsonFile ReadSaveFileRoot(const std::string& relativePath, JsonFile emptyRecord) {
-    auto json = SaveFile::Read(relativePath);
-    if (!json) return emptyRecord;
-    auto root = TryConvertRoot<JsonFile>(*json, relativePath);
-    if (!root) {
-        Engine::Log::Error("Save file '{0}' is moved aside as '{0}.corrupt' and read as empty.", relativePath);
-        SaveFile::MoveAside(relativePath);
-        return emptyRecord;
-    }
-    return std::move(*root);
+    std::optional<JsonFile> root;
+    const auto json = SaveFile::Read(relativePath, [&](const Engine::Json& parsed) {
+        root = TryConvertRoot<JsonFile>(parsed, relativePath);
+        return root.has_value();
+    });
+    return json && root ? std::move(*root) : std::move(emptyRecord);
 }
 
 }  // namespace Game

@@ -11,6 +11,7 @@ namespace Game {
 class ProviderRegistry {
 public:
     static void Track(std::function<void()> reset);
+    // Waits for the save writer first.
     static void ResetAll();
 };
 

@@ -106,6 +106,19 @@ TEST_P(StoryDataTest, EveryCheckpointHasAHintInAnExistingRoomScene) {
     }
 }
 
+// The hint pop-up shows a hint's picture from the story's HintImages folder; a hint without one,
+// or naming one that is not there, is shown bare (and warns) only when a player asks for it.
+TEST_P(StoryDataTest, EveryHintHasItsPicture) {
+    const std::string folder = "Assets/Data/" + GetParam().chapter + "/" + GetParam().story + "/HintImages/";
+    for (const auto& hint : Records(File("hints"), "hints")) {
+        const std::string image = Text(hint, "imageName");
+        EXPECT_FALSE(image.empty()) << Text(hint, "key") << " (" << Text(hint, "checkpoint") << ") names no picture";
+        if (image.empty()) continue;
+        EXPECT_TRUE(Engine::Resources::FindFile(folder + image, ".svg") || Engine::Resources::FindFile(folder + image, ".png"))
+            << Text(hint, "key") << " names the picture '" << image << "', which is not in " << folder;
+    }
+}
+
 TEST_P(StoryDataTest, EveryTextHasAllFourLanguages) {
     const auto texts = Records(File("languages"), "texts");
     ASSERT_FALSE(texts.empty());

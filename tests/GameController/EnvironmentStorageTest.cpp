@@ -4,6 +4,9 @@
 #include "GameStateTestSupport.h"
 
 #include "Engine/Platform/Files.h"
+#include "Engine/Platform/SaveWriter.h"
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +38,10 @@ protected:
         return pairs;
     }
 
-    int writes = 0;
+    // Waits for the save writer, as the end of a frame and a moment later would.
+    static void AfterTheFrame() { Engine::SaveWriter::Instance().Flush(); }
+
+    std::atomic<int> writes{0};
 };
 
 TEST_F(EnvironmentStorageTest, AKeyNeverStoredReadsTheDefaultAndCreatesNoFile) {
@@ -57,16 +63,20 @@ TEST_F(EnvironmentStorageTest, AStoredEmptyTextIsToldApartFromNothing) {
     EXPECT_EQ(reloaded.Get("Empty"), std::optional<std::string>(""));
 }
 
-TEST_F(EnvironmentStorageTest, ASecondValueReplacesTheFirstInItsPlaceAndEverySetWrites) {
+TEST_F(EnvironmentStorageTest, ASecondValueReplacesTheFirstInItsPlaceAndEveryFrameThatSetsWritesOnce) {
     EnvironmentStorage storage(kDesertPath);
     storage.Set("Lever", "DOWN");
+    AfterTheFrame();
+    EXPECT_EQ(writes, 1);
     storage.Set("Scarab", "DONE");
     storage.Set("Lever", "UP");
-    EXPECT_EQ(writes, 3);
+    AfterTheFrame();
+    EXPECT_EQ(writes, 2) << "two sets in one frame write once";
     EXPECT_EQ(Pairs(storage), (std::vector<std::pair<std::string, std::string>>{{"Lever", "UP"}, {"Scarab", "DONE"}}));
 
     storage.Set("Lever", "UP");
-    EXPECT_EQ(writes, 4) << "the file is written even when the value did not change";
+    AfterTheFrame();
+    EXPECT_EQ(writes, 3) << "the file is written even when the value did not change";
 
     EXPECT_EQ(SaveFileText(kDesertPath),
               "{\n  \"entries\": [\n    {\n      \"key\": \"Lever\",\n      \"value\": \"UP\"\n    },\n"
@@ -96,10 +106,12 @@ TEST_F(EnvironmentStorageTest, ArraysStorePairsInOrderAndWriteOnce) {
     storage.Set(std::vector<std::string>{"Tile", "Other", "Tile"}, std::vector<std::string>{"1", "x", "2"});
     EXPECT_EQ(storage.Get("Tile", ""), "2") << "a key repeated later in the arrays wins";
     EXPECT_EQ(Pairs(storage), (std::vector<std::pair<std::string, std::string>>{{"Tile", "2"}, {"Other", "x"}}));
+    AfterTheFrame();
     EXPECT_EQ(writes, 1);
 
     EnvironmentStorage empty("Chapter7/HomeStory/environment_storage.json");
     empty.Set(std::vector<std::string>{}, std::vector<std::string>{});
+    AfterTheFrame();
     EXPECT_EQ(writes, 2) << "two empty arrays still write";
     EXPECT_EQ(SaveFileText("Chapter7/HomeStory/environment_storage.json"), "{\n  \"entries\": []\n}");
 }

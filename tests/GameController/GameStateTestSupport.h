@@ -5,6 +5,7 @@
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Platform/Resources.h"
+#include "Engine/Platform/SaveWriter.h"
 #include "Engine/Platform/StoredSettings.h"
 #include "GameController/Generics/AbstractStoryBasedProvider.h"
 #include "GameController/Generics/ProviderRegistry.h"
@@ -51,6 +52,7 @@ protected:
     static void ResetSingletons() {
         Game::ProviderRegistry::ResetAll();
         Engine::StoredSettings::ResetInstance();
+        Engine::SaveWriter::ResetInstance();
     }
 
     // Puts a data file where the resources find it ("Data/Chapter7/HomeStory/checkpoints").

@@ -4,6 +4,8 @@
 #include "GameController/Generics/JsonRecords.h"
 #include "GameStateTestSupport.h"
 
+#include "Engine/Platform/SaveWriter.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -228,14 +230,68 @@ TEST_F(GenericsTest, ASaveFileCutShortIsLoggedMovedAsideAndReadEmpty) {
 }
 
 TEST_F(GenericsTest, ASaveFileOfTheWrongShapeIsMovedAsideToo) {
-    for (const char* text : {"[1, 2, 3]", "\"text\"", "", "{\"notes\": [1, 2] trailing"}) {
+    // Each damaged file is kept under a name of its own: none replaces an earlier one.
+    const std::vector<std::pair<std::string, std::string>> cases = {{"[1, 2, 3]", ".corrupt"},
+                                                                    {"\"text\"", ".corrupt.2"},
+                                                                    {"", ".corrupt.3"},
+                                                                    {"{\"notes\": [1, 2] trailing", ".corrupt.4"}};
+    for (const auto& [text, aside] : cases) {
         WriteSaveFile(kNotesPath, text);
         log.Clear();
         NoteRepository repository(kNotesPath);
         EXPECT_TRUE(repository.Data().Empty()) << text;
         EXPECT_EQ(log.Count(LogLevel::Error), 1u) << text;
-        EXPECT_EQ(SaveFileText(std::string(kNotesPath) + ".corrupt"), text);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string(kNotesPath) + aside)) << text;
     }
+    for (const auto& [text, aside] : cases) EXPECT_EQ(SaveFileText(std::string(kNotesPath) + aside), text);
+}
+
+TEST_F(GenericsTest, ADamagedSaveFileIsRestoredFromItsLastGoodCopyWithAWarning) {
+    const std::string bak = std::string(kNotesPath) + ".bak";
+    {
+        NoteRepository repository(kNotesPath);
+        repository.Add(Note("first", 1));
+        Engine::SaveWriter::Instance().Flush();
+        repository.Add(Note("second", 2));
+    }
+    EXPECT_EQ(Names(NoteRepository(kNotesPath).Data()), (std::vector<std::string>{"first", "second"}));
+    EXPECT_NE(SaveFileText(bak).find("first"), std::string::npos) << "the version before the last save is kept";
+
+    // Damage of either kind, each kept aside under its own name: the copy before it comes back.
+    const std::vector<std::pair<std::string, std::string>> damages = {{"{\"notes\": [{\"na", ".corrupt"},
+                                                                      {"[1, 2]", ".corrupt.2"}};
+    for (const auto& [text, aside] : damages) {
+        SCOPED_TRACE(text);
+        WriteSaveFile(kNotesPath, text);
+        log.Clear();
+        NoteRepository repository(kNotesPath);
+        EXPECT_EQ(Names(repository.Data()), (std::vector<std::string>{"first"}));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, bak));
+        EXPECT_EQ(SaveFileText(std::string(kNotesPath) + aside), text);
+        EXPECT_NE(SaveFileText(kNotesPath).find("first"), std::string::npos) << "the copy is back in place at once";
+    }
+
+    // No good copy either: the file reads as empty, with an error.
+    WriteSaveFile(kNotesPath, "cut");
+    WriteSaveFile(bak, "cut too");
+    log.Clear();
+    EXPECT_TRUE(NoteRepository(kNotesPath).Data().Empty());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_EQ(SaveFileText(std::string(kNotesPath) + ".corrupt.3"), "cut");
+}
+
+TEST_F(GenericsTest, ResetDeletesTheFileAndItsLastGoodCopyAndDropsASaveNotYetWritten) {
+    NoteRepository repository(kNotesPath);
+    repository.Add(Note("first", 1));
+    Engine::SaveWriter::Instance().Flush();
+    repository.Add(Note("second", 2));
+    Engine::SaveWriter::Instance().Flush();
+    repository.Add(Note("third", 3));
+    repository.Reset();
+    Engine::SaveWriter::Instance().Flush();
+    EXPECT_FALSE(std::filesystem::exists(SavePath(kNotesPath)));
+    EXPECT_FALSE(std::filesystem::exists(SavePath(std::string(kNotesPath) + ".bak")));
+    EXPECT_TRUE(NoteRepository(kNotesPath).Data().Empty());
 }
 
 TEST_F(GenericsTest, ARootThatCannotBeConvertedIsMovedAsideAndReadAsTheEmptyRecord) {
@@ -378,14 +434,14 @@ TEST_F(GenericsTest, ASaveFileTooDeepOrTooLargeIsMovedAsideAndReadEmpty) {
     const std::string deep = R"({"notes": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
     const std::string tooDeep = R"({"notes": [{"name": "a", "count": 1, "x": )" + std::string(63, '[') + std::string(63, ']') + "}]}";
     const std::string large = R"({"notes": [{"name": ")" + std::string(2 << 20, 'a') + R"(", "count": 1}]})";
-    for (const std::string& text : {deep, tooDeep, large}) {
+    for (const auto& [text, aside] : {std::pair{deep, ".corrupt"}, std::pair{tooDeep, ".corrupt.2"}, std::pair{large, ".corrupt.3"}}) {
         SCOPED_TRACE(text.size());
         WriteSaveFile(kNotesPath, text);
         log.Clear();
         NoteRepository repository(kNotesPath);
         EXPECT_TRUE(repository.Data().Empty());
         EXPECT_TRUE(log.Contains(LogLevel::Error, SavePath(kNotesPath).string()));
-        EXPECT_EQ(SaveFileText(std::string(kNotesPath) + ".corrupt").size(), text.size());
+        EXPECT_EQ(SaveFileText(std::string(kNotesPath) + aside).size(), text.size());
         repository.Add(Note("new", 1));
         EXPECT_EQ(Names(NoteRepository(kNotesPath).Data()), (std::vector<std::string>{"new"}));
     }

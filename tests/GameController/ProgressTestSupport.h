@@ -26,12 +26,10 @@ protected:
         SetDataFile(std::string("Data/Chapter7/HomeStory/") + fileName, json);
     }
 
+    // Read as the game reads, so a save not yet written by the save writer is waited for.
     std::optional<Engine::Json> ReadJson(const std::filesystem::path& path) const {
-        std::ifstream in(path);
-        if (!in) return std::nullopt;
-        std::stringstream text;
-        text << in.rdbuf();
-        return Engine::JsonText::Parse(text.str());
+        const auto text = Engine::Files::Read(path);
+        return text ? Engine::JsonText::Parse(*text) : std::nullopt;
     }
 
     // The "name" values of a story's progress file, in file order; nothing when it is absent.

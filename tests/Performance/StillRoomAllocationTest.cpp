@@ -4,6 +4,7 @@
 #include "Chapters/GameTypes.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Paths.h"
+#include "Engine/Platform/SaveWriter.h"
 #include "Engine/Platform/StoredSettings.h"
 #include "Engine/Testing/PointerDriver.h"
 #include "Engine/Testing/TestWorld.h"
@@ -70,6 +71,8 @@ TEST(StillRoom, SettledFramesAllocateNothing) {
         // Over the room's middle, where props can be hovered.
         if (pointerResting) pointer.MoveTo({640, 360});
         world.Step(2);
+        // What the first frames saved is written by the save writer's thread, not by a frame.
+        if (Engine::SaveWriter* writer = Engine::SaveWriter::Existing()) writer->Flush();
         counting = true;
         // Five seconds: the periodic checks (hint cooldown, music) run several times.
         world.Step(300);

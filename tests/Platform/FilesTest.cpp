@@ -100,18 +100,60 @@ TEST(Files, AWriteThatCannotRenameRemovesItsTemporaryFile) {
     Engine::Log::SetEchoToStderr(true);
 }
 
-TEST(Files, StaleTemporariesAreRemovedAnywhereBelowAndNothingElse) {
+TEST(Files, OnlyTheTemporariesOfTheGivenFilesAreRemovedAndOnlyBesideThem) {
     TempFolder folder;
-    const std::vector<std::string> stale = {"settings.json.1f3a.tmp", "Chapter7/HomeStory/inventory.json.0123456789abcdef.tmp"};
-    const std::vector<std::string> kept = {"inventory.json", "notes.tmp", "a.json.xyz.tmp", ".1f3a.tmp",
-                                           "Chapter7/HomeStory/inventory.json.corrupt", "b.json.12345678901234567.tmp"};
+    const std::vector<std::filesystem::path> targets = {folder.path / "settings.json",
+                                                        folder.path / "Chapter7" / "HomeStory" / "inventory.json"};
+    const std::vector<std::string> stale = {"settings.json.00000000000001f3.tmp", "settings.json.bak.0123456789abcdef.tmp",
+                                            "Chapter7/HomeStory/inventory.json.0123456789abcdef.tmp"};
+    const std::vector<std::string> kept = {
+        "inventory.json.0123456789abcdef.tmp",             // a save file's name, but not in the folder the game writes it in
+        "notes.cafe.tmp", "notes.json.0123456789abcdef.tmp",  // not the game's files
+        "settings.json.1f3a.tmp", "settings.json.0123456789abcdef0.tmp", "settings.json.0123456789ABCDEF.tmp",
+        "Chapter7/HomeStory/inventory.json.corrupt", "Chapter7/HomeStory/Deeper/inventory.json.0123456789abcdef.tmp"};
     for (const auto& name : stale) ASSERT_TRUE(Files::WriteAtomic(folder.path / name, "cut"));
     for (const auto& name : kept) ASSERT_TRUE(Files::WriteAtomic(folder.path / name, "keep"));
 
-    EXPECT_EQ(Files::RemoveStaleTemporaries(folder.path), stale.size());
+    EXPECT_EQ(Files::RemoveStaleTemporaries(targets), stale.size());
     for (const auto& name : stale) EXPECT_FALSE(Files::Exists(folder.path / name)) << name;
     for (const auto& name : kept) EXPECT_EQ(folder.Read(name), "keep") << name;
-    EXPECT_EQ(Files::RemoveStaleTemporaries(folder.path / "missing"), 0u);
+    EXPECT_EQ(Files::RemoveStaleTemporaries({folder.path / "missing" / "settings.json"}), 0u);
+}
+
+TEST(Files, AWriteKeepingThePreviousVersionLeavesTheOldFileAsBak) {
+    TempFolder folder;
+    const auto target = folder.path / "Chapter7" / "HomeStory" / "inventory.json";
+    std::string failure;
+    ASSERT_TRUE(Files::WriteAtomicKeepingPrevious(target, "first", failure));
+    EXPECT_FALSE(Files::Exists(Files::PreviousVersionPath(target))) << "nothing came before the first version";
+    ASSERT_TRUE(Files::WriteAtomicKeepingPrevious(target, "second", failure));
+    ASSERT_TRUE(Files::WriteAtomicKeepingPrevious(target, "third", failure));
+    EXPECT_EQ(Files::Read(target), "third");
+    EXPECT_EQ(Files::Read(Files::PreviousVersionPath(target)), "second");
+    EXPECT_TRUE(TemporaryFiles(target.parent_path()).empty());
+
+    // A kill just before the new version takes its place: both files are whole.
+    EXPECT_EXIT(
+        {
+            Files::SetBeforeRenameHook([](const std::filesystem::path&) { ::kill(::getpid(), SIGKILL); });
+            std::string ignored;
+            Files::WriteAtomicKeepingPrevious(target, "fourth", ignored);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(Files::Read(target), "third");
+    EXPECT_EQ(Files::Read(Files::PreviousVersionPath(target)), "third");
+}
+
+TEST(Files, AFailedWriteTellsWhy) {
+    TempFolder folder;
+    Engine::Log::SetEchoToStderr(false);
+    Engine::LogCapture log;
+    ASSERT_TRUE(Files::WriteAtomic(folder.path / "save", "a file where a folder should be"));
+    std::string failure;
+    EXPECT_FALSE(Files::WriteAtomicKeepingPrevious(folder.path / "save" / "inventory.json", "x", failure));
+    EXPECT_NE(failure.find("ot a directory"), std::string::npos) << failure;
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, failure));
+    Engine::Log::SetEchoToStderr(true);
 }
 
 TEST(Files, ReadWithABoundRefusesALargerFile) {

@@ -84,17 +84,31 @@ TEST_F(StoredSettingsTest, AnUnreadableFileGivesDefaultsAndIsKeptAside) {
     EXPECT_EQ(Reloaded().GetString("Language"), "german");
 }
 
+TEST_F(StoredSettingsTest, ADamagedFileIsKeptAsideAndTheLastGoodCopyIsReadWithAWarning) {
+    StoredSettings::Instance().SetString("Language", "german");
+    Reloaded().SetString("Language", "french");
+    Reloaded();
+    ASSERT_TRUE(Engine::Files::WriteAtomic(folder.path / "settings.json", "{\"Language\": \"ro"));
+    log.Clear();
+    EXPECT_EQ(Reloaded().GetString("Language"), "german") << "the version before the last save";
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "settings.json.bak"));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+    EXPECT_EQ(folder.Read("settings.json.corrupt"), "{\"Language\": \"ro");
+    EXPECT_EQ(Reloaded().GetString("Language"), "german") << "the copy was put back in place";
+}
+
 TEST_F(StoredSettingsTest, AFileTooDeepOrTooLargeIsKeptAsideAndTheNextWriteIsWhole) {
     const std::string deep = "{\"Language\": \"german\", \"x\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}";
     const std::string large = "{\"Language\": \"german\", \"x\": \"" + std::string(2 << 20, 'a') + "\"}";
-    for (const std::string& text : {deep, large}) {
+    // Each damaged file is kept under a name of its own.
+    for (const auto& [text, aside] : {std::pair{deep, "settings.json.corrupt"}, std::pair{large, "settings.json.corrupt.2"}}) {
         SCOPED_TRACE(text.size());
         ASSERT_TRUE(Engine::Files::WriteAtomic(folder.path / "settings.json", text));
         log.Clear();
         auto& settings = Reloaded();
         EXPECT_EQ(settings.GetString("Language", "english"), "english");
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "settings.json"));
-        EXPECT_EQ(folder.Read("settings.json.corrupt").size(), text.size());
+        EXPECT_EQ(folder.Read(aside).size(), text.size());
         settings.SetInt("LAST_SEEN_HINT_TIMESTAMP", 5);
         EXPECT_EQ(Reloaded().GetInt("LAST_SEEN_HINT_TIMESTAMP"), 5);
     }

@@ -125,9 +125,9 @@ void CatacombsRoad::PlayTheArmoury() {
     ASSERT_NO_FATAL_FAILURE(TurnCap(1, -45));
     for (int i = 0; i < 4; ++i) ASSERT_NO_FATAL_FAILURE(TurnCap(2, -45));
     for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(TurnCap(3, 45));
-    ASSERT_TRUE(StepUntil([] { return Reached("OPENED_CAPS_LOCK"); }));
-    ASSERT_TRUE(Reaches("CatacombsArmoury")) << ActiveScene();
-    ASSERT_NO_FATAL_FAILURE(Into("CapsLockDoor", "CatacombsCapsLock"));
+    // The open lock stays in view with the key it held.
+    ASSERT_TRUE(StepUntil([] { return Reached("OPENED_CAPS_LOCK") && !Controller().IsAnimationPlaying(); }));
+    world.Step(2);
     ASSERT_NO_FATAL_FAILURE(Pick("ClosetKeySpot/PickupClosetKey/ClosetKey", "PICKED_UP_CLOSET_KEY"));
     ASSERT_NO_FATAL_FAILURE(Arrow("BottomArrow", "CatacombsArmoury"));
     ASSERT_NO_FATAL_FAILURE(Into("Closet", "CatacombsDollCloset"));

@@ -85,7 +85,8 @@ struct Shown {
 // Whether the component reacts to the pointer, i.e. overrides one of Component's pointer hooks.
 // There is no registry of handlers (the input system sends every hook to every component), so
 // this compares the component's virtual table slots with Component's own, by the Itanium C++ ABI
-// that g++ and clang use: a pointer to a virtual member function holds 1 + its slot's byte offset.
+// that g++ and clang use on x86-64 (where the tests run): a pointer to a virtual member function
+// holds 1 + its slot's byte offset in the table.
 class PointerHooks {
 public:
     static bool Handled(const Engine::Component& component) {
@@ -182,7 +183,7 @@ private:
             Fault(object, fmt::format("{} has no picture (drawn as a stand-in box)", sprite.Name()));
             return;
         }
-        if (file->size() >= 4 && file->compare(file->size() - 4, 4, ".svg") == 0) return;
+        if (sprite.IsVector()) return;  // drawn at the size it covers
         // Covered pixels as on a 1280x720 screen.
         const float scale = PictureScreenHeight / height;
         const float needWidth = 2 * coveredWidth * scale;
@@ -198,7 +199,10 @@ private:
         if (!camera) return;
         for (Engine::Renderer* renderer : Engine::DrawOrder::BackToFront(Engine::World::Current())) {
             auto* spriteRenderer = dynamic_cast<Engine::SpriteRenderer*>(renderer);
-            if (!spriteRenderer || !spriteRenderer->GetSprite() || spriteRenderer->GetColor().a <= 0) continue;
+            if (!spriteRenderer || !spriteRenderer->GetSprite() || spriteRenderer->GetColor().a <= 0 ||
+                !Judged(spriteRenderer->GetGameObject())) {
+                continue;
+            }
             const Engine::Sprite& sprite = *spriteRenderer->GetSprite();
             const Vector3 scale = spriteRenderer->GetTransform().LossyScale();
             const Vector2 size = sprite.Size();
@@ -210,52 +214,66 @@ private:
     void CollectUi() {
         Engine::CollectUiDrawList(canvases);
         for (const Engine::UiCanvasDraw& canvas : canvases) {
-            const float pixelsPerUnit = canvas.screenSpace ? 1.0f : worldPixelsPerUnit;
             if (!canvas.screenSpace && !camera) continue;
             for (const Engine::UiDrawItem& item : canvas.items) {
                 if (item.color.a <= 0 || !item.graphic) continue;
                 const GameObject& object = item.graphic->GetGameObject();
+                const bool hud = Under(object, hudRoots);
+                if (!Judged(object) && !hud) continue;
                 Shown shown;
                 shown.object = &object;
-                shown.hud = Under(object, hudRoots);
-                const Box rectangle = Box::Around({ToScreen(item.corners[0], canvas.screenSpace), ToScreen(item.corners[1], canvas.screenSpace),
-                                                   ToScreen(item.corners[2], canvas.screenSpace), ToScreen(item.corners[3], canvas.screenSpace)});
+                shown.hud = hud;
                 const Box clip = item.clipped ? Box::Around({ToScreen({item.clipRect.XMin(), item.clipRect.YMin(), 0}, canvas.screenSpace),
                                                              ToScreen({item.clipRect.XMax(), item.clipRect.YMax(), 0}, canvas.screenSpace)})
                                               : Box{-1e30f, -1e30f, 1e30f, 1e30f};
                 if (item.kind == Engine::UiDrawItem::Kind::Image) {
-                    shown.fullScreen = rectangle.Covers(screen);
-                    const Box visible = rectangle.Clipped(clip);
-                    shown.boxes.push_back(visible);
-                    if (options.pictures && item.image && item.image->GetSprite()) {
-                        CheckPicture(object, *item.image->GetSprite(), rectangle.Width(), rectangle.Height());
-                    }
-                    if (Seen(shown)) images.push_back(std::move(shown));
-                    continue;
+                    CollectImage(canvas, item, clip, std::move(shown));
+                } else {
+                    CollectText(canvas, item, clip, std::move(shown));
                 }
-                const auto request = Engine::TextRequestFor(item, pixelsPerUnit, static_cast<int>(height));
-                if (!request) continue;
-                const Engine::TextLayout layout = Engine::LayOut(fonts, *request);
-                const Vector3 origin = Engine::BlockOrigin(item, layout, pixelsPerUnit);
-                const Vector3 across = item.corners[3] - item.corners[0];
-                const Vector3 upward = item.corners[1] - item.corners[0];
-                const Vector3 right = across / std::sqrt(Vector3::Dot(across, across)) / pixelsPerUnit;
-                const Vector3 up = upward / std::sqrt(Vector3::Dot(upward, upward)) / pixelsPerUnit;
-                for (size_t index = 0; index < layout.lines.size(); ++index) {
-                    const Engine::TextLine& line = layout.lines[index];
-                    if (line.width <= 0) continue;
-                    const float left = static_cast<float>(Engine::LineOffset(layout, line, request->alignment));
-                    const float top = static_cast<float>(layout.height - static_cast<int>(index) * layout.lineHeight);
-                    const Vector3 a = origin + right * left + up * (top - static_cast<float>(layout.lineHeight));
-                    const Vector3 b = a + right * static_cast<float>(line.width) + up * static_cast<float>(layout.lineHeight);
-                    const Box box = Box::Around({ToScreen(a, canvas.screenSpace), ToScreen(b, canvas.screenSpace)}).Clipped(clip);
-                    if (!box.Empty()) shown.boxes.push_back(box);
-                }
-                if (!Seen(shown)) continue;
-                CheckFit(object, *request, layout);
-                texts.push_back(std::move(shown));
             }
         }
+    }
+
+    void CollectImage(const Engine::UiCanvasDraw& canvas, const Engine::UiDrawItem& item, const Box& clip, Shown shown) {
+        const Box rectangle = Box::Around({ToScreen(item.corners[0], canvas.screenSpace), ToScreen(item.corners[1], canvas.screenSpace),
+                                           ToScreen(item.corners[2], canvas.screenSpace), ToScreen(item.corners[3], canvas.screenSpace)});
+        shown.fullScreen = rectangle.Covers(screen);
+        shown.boxes.push_back(rectangle.Clipped(clip));
+        if (options.pictures && Judged(*shown.object) && item.image && item.image->GetSprite()) {
+            CheckPicture(*shown.object, *item.image->GetSprite(), rectangle.Width(), rectangle.Height());
+        }
+        if (Seen(shown)) images.push_back(std::move(shown));
+    }
+
+    // A text as the window lays it out: the rectangle of each line on the screen.
+    void CollectText(const Engine::UiCanvasDraw& canvas, const Engine::UiDrawItem& item, const Box& clip, Shown shown) {
+        const float pixelsPerUnit = canvas.screenSpace ? 1.0f : worldPixelsPerUnit;
+        const auto request = Engine::TextRequestFor(item, pixelsPerUnit, static_cast<int>(height));
+        if (!request) return;
+        const Engine::TextLayout layout = Engine::LayOut(fonts, *request);
+        const Vector3 origin = Engine::BlockOrigin(item, layout, pixelsPerUnit);
+        const Vector3 across = item.corners[3] - item.corners[0];
+        const Vector3 upward = item.corners[1] - item.corners[0];
+        const Vector3 right = across / std::sqrt(Vector3::Dot(across, across)) / pixelsPerUnit;
+        const Vector3 up = upward / std::sqrt(Vector3::Dot(upward, upward)) / pixelsPerUnit;
+        for (size_t index = 0; index < layout.lines.size(); ++index) {
+            const Engine::TextLine& line = layout.lines[index];
+            if (line.width <= 0) continue;
+            const float left = static_cast<float>(Engine::LineOffset(layout, line, request->alignment));
+            const float top = static_cast<float>(layout.height - static_cast<int>(index) * layout.lineHeight);
+            const Vector3 a = origin + right * left + up * (top - static_cast<float>(layout.lineHeight));
+            const Vector3 b = a + right * static_cast<float>(line.width) + up * static_cast<float>(layout.lineHeight);
+            const Box box = Box::Around({ToScreen(a, canvas.screenSpace), ToScreen(b, canvas.screenSpace)}).Clipped(clip);
+            if (!box.Empty()) shown.boxes.push_back(box);
+        }
+        if (!Seen(shown)) return;
+        if (Judged(*shown.object)) CheckFit(*shown.object, *request, layout);
+        texts.push_back(std::move(shown));
+    }
+
+    bool Judged(const GameObject& object) const {
+        return (options.within.empty() || Under(object, options.within)) && (options.judgeInterface || !Under(object, hudRoots));
     }
 
     // Whether any of it is on the screen: what lies wholly outside (objects parked away until
@@ -308,23 +326,29 @@ private:
     void CheckTexts() {
         for (size_t index = 0; index < texts.size(); ++index) {
             const Shown& text = texts[index];
-            bool reportedEdge = false, reportedHud = false;
-            for (const Box& line : text.boxes) {
-                if (!reportedEdge && OffScreen(line)) {
-                    Fault(*text.object, fmt::format("its text {} goes beyond the screen's edges", line.Describe()));
-                    reportedEdge = true;
-                }
-                if (!text.hud && !reportedHud) {
-                    if (const Shown* hud = HudOver(line)) {
-                        Fault(*text.object, fmt::format("its text lies under the room interface's {}", hud->object->HierarchyPath()));
-                        reportedHud = true;
-                    }
-                }
-            }
+            const bool judged = Judged(*text.object);
+            if (judged) CheckPlace(text);
             for (size_t earlier = 0; earlier < index; ++earlier) {
-                if (Collide(text, texts[earlier])) {
+                if ((judged || Judged(*texts[earlier].object)) && Collide(text, texts[earlier])) {
                     Fault(*text.object, fmt::format("its text overlaps the text of {}", texts[earlier].object->HierarchyPath()));
                 }
+            }
+        }
+    }
+
+    // A text on the screen, clear of the interface (one fault of each kind for all its lines).
+    void CheckPlace(const Shown& text) {
+        for (const Box& line : text.boxes) {
+            if (OffScreen(line)) {
+                Fault(*text.object, fmt::format("its text {} goes beyond the screen's edges", line.Describe()));
+                break;
+            }
+        }
+        if (text.hud) return;
+        for (const Box& line : text.boxes) {
+            if (const Shown* hud = HudOver(line)) {
+                Fault(*text.object, fmt::format("its text lies under the room interface's {}", hud->object->HierarchyPath()));
+                break;
             }
         }
     }
@@ -338,18 +362,38 @@ private:
         return false;
     }
 
+    // Blockers, backdrops and drag surfaces (the click barrier, the hub's wall) span the screen on purpose.
+    bool SpansTheScreen(const Box& box) const { return box.Width() >= width - Slack || box.Height() >= height - Slack; }
+
+    Box ScreenBox(const Engine::Collider2D& collider) const {
+        const Engine::Bounds bounds = collider.GetBounds();
+        return Box::Around({camera->WorldToScreenPoint(bounds.Min()), camera->WorldToScreenPoint(bounds.Max())});
+    }
+
     void CheckColliders() {
         if (!camera) return;
         auto& input = Engine::InputSystem::Current();
+        std::vector<Engine::Collider2D*> tappable;
+        std::set<const GameObject*> blockers;
+        for (const Shown& image : images) {
+            if (image.fullScreen) blockers.insert(image.object);
+        }
         for (Engine::Collider2D* collider : Engine::World::Current().FindObjectsOfType<Engine::Collider2D>()) {
             const GameObject& object = collider->GetGameObject();
-            if (!collider->IsActiveAndEnabled() || object.Layer() == Engine::Layers::IgnoreRaycast || !HandlesPointer(object)) continue;
+            if (!collider->IsActiveAndEnabled() || object.Layer() == Engine::Layers::IgnoreRaycast) continue;
+            if (SpansTheScreen(ScreenBox(*collider))) {
+                blockers.insert(&object);
+            } else if (Judged(object) && HandlesPointer(object)) {
+                tappable.push_back(collider);
+            }
+        }
+        for (Engine::Collider2D* collider : tappable) {
+            const GameObject& object = collider->GetGameObject();
             const Engine::Bounds bounds = collider->GetBounds();
             const Vector3 low = bounds.Min();
             const Vector3 high = bounds.Max();
-            const Box box = Box::Around({camera->WorldToScreenPoint(low), camera->WorldToScreenPoint(high)});
-            // Blockers, backdrops and drag surfaces (the hub's wall) span the screen on purpose.
-            if (box.Width() >= width - Slack || box.Height() >= height - Slack || box.Clipped(screen).Empty()) continue;
+            const Box box = ScreenBox(*collider);
+            if (box.Clipped(screen).Empty()) continue;
             if (OffScreen(box)) Fault(object, fmt::format("its tappable area {} goes beyond the screen's edges", box.Describe()));
 
             // Where a tap lands: sample the collider's shape and ask the input what takes each point.
@@ -372,7 +416,7 @@ private:
                     const GameObject* taker = input.Raycast(point);
                     if (taker == &object) {
                         ++reachable;
-                    } else if (taker && !coverer) {
+                    } else if (taker && !coverer && !blockers.count(taker)) {
                         coverer = taker;
                     }
                 }

@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class GameObject;
+}
+
 namespace ScreenCheck {
 
 // Which faults to look for: the pictures (which do not depend on the screen's shape), and the
@@ -25,6 +29,12 @@ namespace ScreenCheck {
 struct Options {
     bool pictures = true;
     bool layout = true;
+    // When not empty, only the texts, pictures and tappable areas of these objects and those
+    // below them are judged (an open pop-up, the interface), against everything on the screen.
+    std::vector<const Engine::GameObject*> within;
+    // Whether the room interface's own texts, pictures and controls are judged: the same in
+    // every room, they are judged once, not in each room scene.
+    bool judgeInterface = true;
 };
 
 // The faults of what the current world shows now on a screen of Engine::Screen's size, each as

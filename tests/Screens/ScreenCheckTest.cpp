@@ -98,7 +98,8 @@ protected:
 
     // Looks at the scene on each screen shape as a player first sees it and, for a room scene,
     // again with every checkpoint of its story reached.
-    void CheckOn(const std::vector<const ScreenShape*>& shapes, const ScreenCheck::Options& options) {
+    void CheckOn(const std::vector<const ScreenShape*>& shapes, ScreenCheck::Options options) {
+        options.judgeInterface = false;  // judged once, in Shared/InterfaceCheckTest.Shows/RoomInterface
         const std::string scene = GetParam();
         const auto room = RoomSceneOf(scene);
         std::set<std::string> seen;
@@ -148,9 +149,56 @@ TEST_P(ScreenCheckTest, Layout) {
     CheckOn({&Shapes[0], &Shapes[1], &Shapes[2]}, options);
 }
 
+// The room interface, at rest and with each of its pop-ups open as a player opens them, in a room
+// of the Home story that has a hint to show: one test each, with the "Shared" screens. Only the
+// interface's (or the pop-up's) own texts, pictures and controls are judged; the room behind is
+// its own test's business.
+struct InterfaceScreen {
+    const char* name;
+    // The taps on UI elements that open it, and the objects judged.
+    std::vector<const char*> taps;
+    std::vector<const char*> judged;
+};
+
+constexpr const char* InterfaceRoom = "HomeWorkshopWood";
+
+const InterfaceScreen InterfaceScreens[] = {
+    {"RoomInterface", {}, {"Room/RoomInterface", "Hud"}},
+    {"SettingsMenu", {"Hud/SettingsMenu/SettingsButton"}, {"Hud/SettingsMenu"}},
+    {"SoundsPanel", {"Hud/SettingsMenu/SettingsButton", "Hud/SettingsMenu/SoundsItem"}, {"Hud/SoundsPanel"}},
+    {"HintPopUp", {"Hud/HintButton"}, {"Hud/HintContainer/HintPopUp"}},
+};
+
+class InterfaceCheckTest : public ScreenCheckTest {};
+
+TEST_P(InterfaceCheckTest, Shows) {
+    const InterfaceScreen& screen = *std::find_if(std::begin(InterfaceScreens), std::end(InterfaceScreens),
+                                                  [&](const InterfaceScreen& s) { return GetParam() == s.name; });
+    const auto room = RoomSceneOf(InterfaceRoom);
+    ASSERT_TRUE(room.has_value()) << InterfaceRoom << " is no room scene";
+    std::set<std::string> seen;
+    for (const ScreenShape& shape : Shapes) {
+        SetScreenSize(shape.width, shape.height);
+        ASSERT_NO_FATAL_FAILURE(EnterRoom(room->first, room->second));
+        for (const char* tap : screen.taps) {
+            TapUi(tap);
+            StepSeconds(0.6);  // its opening animation
+        }
+        ScreenCheck::Options options;
+        options.pictures = &shape == &Shapes[0];
+        for (const char* path : screen.judged) {
+            options.within.push_back(Find(path));
+            ASSERT_NE(options.within.back(), nullptr) << path << " is not shown";
+        }
+        Report(ScreenCheck::Faults(*fonts, options), shape, "", seen);
+    }
+}
+
 std::string SceneName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
 
 INSTANTIATE_TEST_SUITE_P(Shared, ScreenCheckTest, ::testing::ValuesIn(ScenesIn("Shared")), SceneName);
+INSTANTIATE_TEST_SUITE_P(Shared, InterfaceCheckTest, ::testing::Values("RoomInterface", "SettingsMenu", "SoundsPanel", "HintPopUp"),
+                         SceneName);
 INSTANTIATE_TEST_SUITE_P(Home, ScreenCheckTest, ::testing::ValuesIn(ScenesIn("Home")), SceneName);
 INSTANTIATE_TEST_SUITE_P(Catacombs, ScreenCheckTest, ::testing::ValuesIn(ScenesIn("Catacombs")), SceneName);
 INSTANTIATE_TEST_SUITE_P(Desert, ScreenCheckTest, ::testing::ValuesIn(ScenesIn("Desert")), SceneName);

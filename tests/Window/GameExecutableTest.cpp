@@ -1,5 +1,7 @@
 #include "Engine/Backends/FontLibrary.h"
 #include "Engine/Backends/Placeholder.h"
+#include "Engine/Platform/Files.h"
+#include "Engine/Platform/SaveFolderLock.h"
 #include "tests/Window/WindowTestSupport.h"
 
 #include <regex>
@@ -97,6 +99,8 @@ TEST_F(GameExecutableTest, RunsOrExplainsWithoutAWindow) {
         {"headless needs a frame count", {"--headless"}, noDisplay, 2, {"--headless needs --frames N", "Usage"}},
         {"unknown option", {"--fly"}, {}, 2, {"unknown option \"--fly\""}},
         {"unknown scene", {"--headless", "--frames", "1", "--scene", "Nowhere"}, {}, 1, {"\"Nowhere\" is not in the scene table"}},
+        {"empty save folder", {"--headless", "--frames", "1", "--save", ""}, {}, 2, {"--save needs a folder, not an empty name"}},
+        {"empty save folder, joined", {"--headless", "--frames", "1", "--save="}, {}, 2, {"--save needs a folder"}},
     };
     for (const CommandCase& commandCase : cases) {
         SCOPED_TRACE(commandCase.name);
@@ -107,6 +111,45 @@ TEST_F(GameExecutableTest, RunsOrExplainsWithoutAWindow) {
             EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
         }
     }
+}
+
+// One copy of the game per save folder; the second says so and leaves the folder alone.
+TEST_F(GameExecutableTest, ASecondCopyOnTheSameSaveFolderSaysSoAndTouchesNothing) {
+    const fs::path stale = saveFolder / "settings.json.0123456789abcdef.tmp";
+    ASSERT_TRUE(Engine::Files::WriteAtomic(stale, "a save cut short"));
+    Engine::SaveFolderLock firstCopy;
+    ASSERT_EQ(firstCopy.Take(saveFolder), Engine::SaveFolderLock::Outcome::Held);
+
+    const ProcessResult run = RunProcess(Command({"--headless", "--frames", "3", "--scene", "BackendTest"}), {});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("the game is already running on the save folder '" + saveFolder.string() + "'"),
+              std::string::npos)
+        << run.output;
+    EXPECT_TRUE(fs::exists(stale)) << "the other copy's files are left alone";
+}
+
+// At start the game removes the temporaries of its own saves, by their exact names, and nothing
+// else of a folder it may share.
+TEST_F(GameExecutableTest, AStartRemovesOnlyTheGamesOwnTemporaries) {
+    const std::vector<std::string> ours = {"settings.json.0123456789abcdef.tmp",
+                                           "Chapter7/HomeStory/inventory.json.00000000deadbeef.tmp"};
+    const std::vector<std::string> others = {"notes.cafe.tmp", "Documents/notes.cafe.tmp", "cc1plus.0123456789abcdef.tmp",
+                                             "Documents/settings.json.0123456789abcdef.tmp"};
+    for (const auto& name : ours) ASSERT_TRUE(Engine::Files::WriteAtomic(saveFolder / name, "cut"));
+    for (const auto& name : others) ASSERT_TRUE(Engine::Files::WriteAtomic(saveFolder / name, "someone else's"));
+    const ProcessResult run = RunProcess(Command({"--headless", "--frames", "3", "--scene", "BackendTest"}), {});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const auto& name : ours) EXPECT_FALSE(fs::exists(saveFolder / name)) << name;
+    for (const auto& name : others) EXPECT_TRUE(fs::exists(saveFolder / name)) << name;
+}
+
+TEST_F(GameExecutableTest, ASaveFolderThatCannotBeWrittenIsSaidAtStart) {
+    const fs::path notAFolder = saveFolder / "a-file";
+    ASSERT_TRUE(Engine::Files::WriteAtomic(notAFolder, "not a folder"));
+    const ProcessResult run = RunProcess(Command({"--headless", "--frames", "3", "--scene", "BackendTest", "--save", notAFolder.string()}), {});
+    EXPECT_EQ(run.exitCode, 0) << "the game is played on without saving: " << run.output;
+    EXPECT_NE(run.output.find("progress cannot be saved in '" + notAFolder.string() + "': it is not a folder"), std::string::npos)
+        << run.output;
 }
 
 }  // namespace

@@ -294,8 +294,11 @@ protected:
     static constexpr std::pair<int, int> LeftArrow{180, Height / 2};
     static constexpr std::pair<int, int> RightArrow{Width - 50, Height / 2};
     static constexpr std::pair<int, int> BottomArrow{Width / 2, Height - 55};
-    // The hub's wall rests on the last chapter open to play, in the middle.
-    static constexpr std::pair<int, int> HubMiddle{Width / 2, Height / 2};
+    // The hub shows the four chapters' pictures side by side, from Home on the left to Temple.
+    static constexpr std::pair<int, int> HubHome{Width * 13 / 100, Height / 2};
+    static constexpr std::pair<int, int> HubCatacombs{Width * 38 / 100, Height / 2};
+    static constexpr std::pair<int, int> HubDesert{Width * 62 / 100, Height / 2};
+    static constexpr std::pair<int, int> HubTemple{Width * 87 / 100, Height / 2};
 
     // Waits until the window shows another screen than the one saved last (at least `newShare`
     // of its pixels changed) and has come to rest there (no animation under way; a frame held
@@ -348,8 +351,7 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheSplashThroughTheBookAndHubIn
     Click(Width / 2, Height / 2);  // the book's cover
     ASSERT_NO_FATAL_FAILURE(Screen("3-hub"));
 
-    // The wall rests on the last chapter open to play; the Home picture is the leftmost.
-    Click(Width * 11 / 100, Height / 2);
+    Click(HubHome.first, HubHome.second);
     ASSERT_NO_FATAL_FAILURE(Screen("4-home-close-up"));
 
     Click(Width * 30 / 100, Height * 72 / 100);  // "Play"
@@ -393,7 +395,7 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubIntoTheCatacombsAndThroug
     ASSERT_NO_FATAL_FAILURE(StartGame());
 
     // The wall rests on the Catacombs, the first chapter not yet solved.
-    ASSERT_NO_FATAL_FAILURE(PlayFromTheHub("catacombs", HubMiddle));
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheHub("catacombs", HubCatacombs));
     ASSERT_NO_FATAL_FAILURE(Screen("catacombs-5-entrance"));
 
     Click(Width / 2, 55);  // the top arrow
@@ -428,7 +430,7 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughTheWorkshopToTheOp
     ASSERT_NO_FATAL_FAILURE(StartGame());
 
     // The Home picture is the leftmost; "Play" resumes the story in the workshop.
-    ASSERT_NO_FATAL_FAILURE(PlayFromTheHub("home", {Width * 11 / 100, Height / 2}));
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheHub("home", HubHome));
     ASSERT_NO_FATAL_FAILURE(Screen("home-5-workshop"));
 
     const auto back = std::pair{Width / 2, Height * 92 / 100};
@@ -482,7 +484,7 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughEachPartOfTheDeser
     ASSERT_NO_FATAL_FAILURE(StartGame());
 
     // The wall rests on the Desert, the first chapter not yet solved; "Play" resumes it in the hall.
-    ASSERT_NO_FATAL_FAILURE(PlayFromTheHub("desert", HubMiddle));
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheHub("desert", HubDesert));
     ASSERT_NO_FATAL_FAILURE(Screen("desert-5-hall", RoomChange));
 
     ASSERT_NO_FATAL_FAILURE(ClickThrough({{At(3.5f, -2.8f), "desert-6-gallery"},  // the way into the gallery
@@ -515,7 +517,7 @@ TEST_F(PlaythroughWindowTest, MouseClicksLeadFromTheHubThroughTheTempleGateToFou
 
     // The wall rests on the Desert, the last chapter solved, with the Temple to its right; "Play"
     // resumes the story in the courtyard.
-    ASSERT_NO_FATAL_FAILURE(PlayFromTheHub("temple", {Width * 80 / 100, Height / 2}));
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheHub("temple", HubTemple));
     ASSERT_NO_FATAL_FAILURE(Screen("temple-5-courtyard"));
 
     ASSERT_NO_FATAL_FAILURE(ClickThrough({{BottomArrow, "temple-6-gate"},

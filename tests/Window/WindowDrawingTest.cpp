@@ -12,6 +12,7 @@
 #include "tests/Window/WindowTestSupport.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace WindowTests {
@@ -268,6 +269,43 @@ TEST_F(WindowDrawingTest, CanvasesDrawImagesAndTextOnTop) {
     EXPECT_TRUE(Near(PixelAt(pixels, 300, 50), Black)) << Describe(PixelAt(pixels, 300, 50));
     EXPECT_TRUE(Near(WorldPixel(pixels, {1.5f, 0, 0}), {0, 1, 0, 1})) << Describe(WorldPixel(pixels, {1.5f, 0, 0}));
     EXPECT_TRUE(Near(WorldPixel(pixels, {2.5f, 0, 0}), Blue)) << Describe(WorldPixel(pixels, {2.5f, 0, 0}));
+}
+
+// A text too big for its box is drawn smaller, inside it, broken between its words; one that
+// fits at no readable size is drawn as it is and named in the log, once.
+TEST_F(WindowDrawingTest, TextsShrinkIntoTheirBoxOrAreReported) {
+    world.LoadSceneText("Ui", R"({ "objects": [
+        { "name": "Canvas", "components": [ { "type": "Canvas" } ],
+          "children": [
+            { "name": "Label", "components": [
+                { "type": "RectTransform", "fields": { "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                                                       "anchoredPosition": [20, -20], "sizeDelta": [300, 110] } },
+                { "type": "Text", "fields": { "text": "Screwdriver and magnifying glass", "fontSize": 40,
+                                              "color": [1, 1, 1, 1] } } ] },
+            { "name": "Tight", "components": [
+                { "type": "RectTransform", "fields": { "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                                       "anchoredPosition": [20, 20], "sizeDelta": [40, 40] } },
+                { "type": "Text", "fields": { "text": "Unbreakable", "fontSize": 30, "color": [1, 1, 1, 1] } } ] } ] } ] })");
+    const auto pixels = Frame();
+    Frame();
+    // The label's box: x 20..320, y 170..280 from the bottom; the tight text is far below it.
+    int inside = 0, outside = 0;
+    for (int y = Height / 2; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            const bool lit = PixelAt(pixels, x, y).r > 128;
+            const bool inBox = x >= 19 && x <= 321 && y >= 169 && y <= 281;
+            (inBox ? inside : outside) += lit ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inside, 300) << "the label is drawn";
+    EXPECT_EQ(outside, 0) << "the label stays inside its box";
+    std::vector<std::string> warnings;
+    for (const auto& entry : world.Log().Entries()) {
+        if (entry.level == Engine::LogLevel::Warning) warnings.push_back(entry.message);
+    }
+    EXPECT_EQ(warnings, std::vector<std::string>{
+                            "The text of Canvas/Tight in the scene Ui does not fit its box even at its smallest size; it spills over."})
+        << "only the tight text, once though drawn twice";
 }
 
 TEST_F(WindowDrawingTest, ScreenshotIsWrittenAsPng) {

@@ -191,5 +191,18 @@ TEST_F(WindowInputTest, QuittingFromGameCodeEndsTheLoop) {
     Engine::System::Reset();
 }
 
+// The device's notice that the game goes to the background reaches game code (which saves then)
+// in the frame it arrives in.
+TEST_F(WindowInputTest, GoingToTheBackgroundIsTold) {
+    int told = 0;
+    const Engine::Subscription listening =
+        Engine::System::WillEnterBackground().Subscribe([&](void*, const Engine::EventArgs&) { ++told; });
+    SDL_Event event{};
+    event.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_PushEvent(&event);
+    Frame();
+    EXPECT_EQ(told, 1);
+}
+
 }  // namespace
 }  // namespace WindowTests

@@ -12,6 +12,14 @@ function(game_coroutine_flags)
   endforeach()
 endfunction()
 
+# Only tests, benchmarks and fuzz targets know the checkout's folder (they read its files, and
+# it is their resource root); the libraries and the game do not, so the same commit builds the
+# same objects in any folder.
+function(game_knows_checkout target)
+  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tools/cmake/CheckoutResourceRoot.cpp)
+  target_compile_definitions(${target} PRIVATE GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endfunction()
+
 # Every layer is one static library made of every source under its folders, so that
 # adding a file never needs an edit here.
 set(GAME_ALL_LIBRARIES "" CACHE INTERNAL "")
@@ -26,7 +34,6 @@ function(game_library name)
   game_coroutine_flags(${sources})
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_compile_definitions(${name} PUBLIC GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set(GAME_ALL_LIBRARIES ${GAME_ALL_LIBRARIES} ${name} CACHE INTERNAL "")
 endfunction()
@@ -64,7 +71,16 @@ function(game_test_folders root)
       set(links EngineTesting GameStories)
     endif()
     target_link_libraries(${target} PRIVATE ${links} GTest::gtest GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
+    game_knows_checkout(${target})
+    if(rel MATCHES "^tests/Window")
+      # The installed-game test runs the install.
+      target_compile_definitions(${target} PRIVATE GAME_CMAKE_COMMAND="${CMAKE_COMMAND}")
+      # Real windows and mouse clicks keep to real time: one game at a time, so that window
+      # tests do not slow one another between a click and the screen it waits for.
+      gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300 RESOURCE_LOCK window)
+    else()
+      gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
+    endif()
   endforeach()
 endfunction()
 
@@ -75,6 +91,7 @@ function(game_benchmarks root)
     get_filename_component(stem ${file} NAME_WE)
     add_executable(bench_${stem} ${file})
     target_link_libraries(bench_${stem} PRIVATE EngineTesting GameStories benchmark::benchmark benchmark::benchmark_main)
+    game_knows_checkout(bench_${stem})
   endforeach()
 endfunction()
 
@@ -89,5 +106,6 @@ function(game_fuzz_targets root)
     add_executable(fuzz_${stem} ${file})
     target_link_libraries(fuzz_${stem} PRIVATE EngineTesting GameStories)
     target_link_options(fuzz_${stem} PRIVATE -fsanitize=fuzzer)
+    game_knows_checkout(fuzz_${stem})
   endforeach()
 endfunction()

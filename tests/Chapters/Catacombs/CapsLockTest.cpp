@@ -81,19 +81,25 @@ TEST_F(CapsLockTest, ArcDragsSnapTheCapsAndStoreTheirSymbols) {
     ExpectNoWarnings();
 }
 
-TEST_F(CapsLockTest, TheRightSymbolsOpenTheLockAndLeadBackToTheArmoury) {
+// Opened, the close-up stays: the player sees the open lock and takes the key it held.
+TEST_F(CapsLockTest, TheRightSymbolsOpenTheLockAndShowTheKeyItHeld) {
     // Restored already right, the lock opens only at the next release.
     Enter("CapsLock", {{"BRUSHED_ARMOUR"}, {{Key(1), "1"}, {Key(2), "4"}, {Key(3), "4"}}});
     EXPECT_FALSE(Triggered("CapsPuzzle", "Open"));
+    EXPECT_EQ(Find("ClosetKeySpot/PickupClosetKey/ClosetKey"), nullptr);
     Turn(3, -45);
     EXPECT_TRUE(Triggered("CapsPuzzle", "Open"));
     EXPECT_TRUE(Controller().IsAnimationPlaying());
     ASSERT_TRUE(StepUntil([] { return Reached("OPENED_CAPS_LOCK"); }));
-    ASSERT_TRUE(StepUntil([] { return CurrentRoomSceneName() == "Armoury"; }));
-    EXPECT_FALSE(Controller().IsAnimationPlaying());
-    Reload("CapsLock");
+    ASSERT_TRUE(StepUntil([] { return !Controller().IsAnimationPlaying(); }));
+    world.StepSeconds(3);
+    EXPECT_EQ(CurrentRoomSceneName(), "CapsLock");
     EXPECT_NE(Find("CapsOpen"), nullptr);
     EXPECT_EQ(Find("CapsPuzzle"), nullptr);
+    ASSERT_NE(Find("ClosetKeySpot/PickupClosetKey/ClosetKey"), nullptr);
+    Tap("ClosetKeySpot/PickupClosetKey/ClosetKey");
+    EXPECT_TRUE(StepUntil([] { return Reached("PICKED_UP_CLOSET_KEY"); }));
+    ExpectNoWarnings();
 }
 
 // An unreadable stored index keeps the authored one, with a warning; one out of range is taken

@@ -114,14 +114,20 @@ TEST_F(ItemUsePropsTest, TheTorchChainTurnsOnTheReleaseTheLadderLockOnThePress) 
     ASSERT_TRUE(StepUntil([] { return Reached("UNLOCKED_LADDER"); }));
 }
 
-// Each crystal, in any order, sets its own checkpoint; the light gains that crystal's source.
+// Each crystal, in any order, sets its own checkpoint; the light gains that crystal's source, and
+// the crystal shows in its socket only from then on.
 TEST_F(ItemUsePropsTest, EachCrystalSetDownReachesItsOwnCheckpoint) {
     Enter("LightBeams", {{"PICKED_UP_CRYSTAL_RED", "PICKED_UP_CRYSTAL_GREEN", "PICKED_UP_CRYSTAL_BLUE"}, {},
                          {"CrystalRed", "CrystalGreen", "CrystalBlue", "Matches"}});
+    auto shown = [&](const char* source) { return Object(std::string("LightPuzzle/") + source + "/Sprite").ActiveInHierarchy(); };
+    for (const char* source : {"RedCrystal", "GreenCrystal", "BlueCrystal"}) EXPECT_FALSE(shown(source)) << source;
     SelectItem("CrystalGreen");
     Tap("CrystalHolders");
     EXPECT_TRUE(Reached("PLACED_CRYSTAL_GREEN"));
     EXPECT_FALSE(Reached("PLACED_CRYSTAL_RED"));
+    world.Step();
+    EXPECT_TRUE(shown("GreenCrystal"));
+    EXPECT_FALSE(shown("RedCrystal"));
     EXPECT_FALSE(HasItem("CrystalGreen"));
     EXPECT_TRUE(HasItem("CrystalRed"));
 

@@ -18,7 +18,7 @@ protected:
     // Chords of the web: -2, -0.5, 1 and 2.5; the spiders sing on 2, 1, 3 and 1.
     static constexpr float ChordY[] = {-2, -0.5f, 1, 2.5f};
     // The mother's heights, and where 0.4 of her 1.5 s move (the entry fade) leaves her.
-    static constexpr float TopY = 4.2f;
+    static constexpr float TopY = 6.8f;
     static constexpr float DownY = -0.6f;
     static constexpr float AfterFadeDown = TopY + (DownY - TopY) * 0.4f;
     static constexpr float AfterFadeUp = DownY + (TopY - DownY) * 0.4f;
@@ -104,7 +104,7 @@ TEST_F(SpidersTest, TheMothersMarkersAreKeptAcrossAReload) {
     EXPECT_EQ(Mother().State(), MotherState::DROPPING);
     EXPECT_NEAR(MotherY(), AfterFadeDown, 0.1f);
     StepSeconds(0.5);
-    EXPECT_LT(MotherY(), 1.0f);
+    EXPECT_LT(MotherY(), AfterFadeDown - 1.0f);
     Reload("SpiderWeb");
     EXPECT_EQ(Mother().State(), MotherState::DROPPING);
     EXPECT_NEAR(MotherY(), AfterFadeDown, 0.1f);

@@ -3,6 +3,7 @@
 #include "Chapters/Chapter7/Stories/HomeStory/Alchemy/BaitHolderBehaviour.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Render/Material.h"
+#include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "HomeRoomTestSupport.h"
 
@@ -55,6 +56,24 @@ TEST_F(AlchemyMachineTest, MatchesLightTheBurnerAndSwitchOnOnlyTheBaitLeverWitho
     Pour("BlueTap", 3);
     PullLever("PotionLever");
     EXPECT_FALSE(Reached("PotionCreated"));
+    EXPECT_TRUE(LoggedNothingBad());
+}
+
+// A still machine shows no drops: they fall only while a tap pours, and stop with it.
+TEST_F(AlchemyMachineTest, TheDropsFallOnlyWhileATapPours) {
+    Seed({"MatchesPickedUp", "BurnerLit"});
+    Enter("HomeKitchenAlchemy");
+    auto& drops = Component<Engine::ParticleSystem>("Machine/Drops");
+    world.StepSeconds(2);
+    EXPECT_FALSE(drops.IsPlaying());
+    EXPECT_EQ(drops.ParticleCount(), 0);
+
+    Tap("RedTap");
+    EXPECT_TRUE(StepUntil([&] { return drops.IsPlaying(); }));
+    world.StepSeconds(3);
+    EXPECT_FALSE(drops.IsPlaying());
+    EXPECT_EQ(drops.ParticleCount(), 0) << "the last drops have fallen";
+    EXPECT_EQ(Machine().ColorValues()[0], 1);
     EXPECT_TRUE(LoggedNothingBad());
 }
 

@@ -84,6 +84,22 @@ TEST_F(GearBoardTest, DroppedGearsSnapToFreeSlotsOrGoBack) {
     EXPECT_TRUE(LoggedNothingBad());
 }
 
+// The crank stands apart from every slot: a gear on the corner slot next to it is dragged, not the crank.
+TEST_F(GearBoardTest, AGearOnTheSlotBesideTheCrankIsDraggedNotTheCrank) {
+    Enter("HomeWorkshopGears");
+    auto* loose = GearOn(2, 0);
+    ASSERT_NE(loose, nullptr);
+    MoveGear(2, 0, 0, 0);
+    ASSERT_EQ(GearOn(0, 0), loose);
+    const float crankBefore = Crank().Value();
+
+    MoveGear(0, 0, 1, 0);
+    EXPECT_EQ(GearOn(1, 0), loose);
+    EXPECT_EQ(GearOn(0, 0), nullptr);
+    EXPECT_FLOAT_EQ(Crank().Value(), crankBefore);
+    EXPECT_TRUE(LoggedNothingBad());
+}
+
 TEST_F(GearBoardTest, TheFinishedTrainSolvesAfterTwoFullClockwiseTurns) {
     Enter("HomeWorkshopGears");
     PlaceSolution();

@@ -74,6 +74,17 @@ TEST_F(GlassGridTest, TheDrawingIsCopiedWithTheMarkerAndEraserAndTheGridComesOut
     EXPECT_TRUE(LoggedNothingBad());
 }
 
+// A save that took the grid out but lost the pick-up's mark shows the empty frame: no second grid,
+// and the room's input is free at once.
+TEST_F(GlassGridTest, AGridAlreadyTakenIsNotHandedOutAgainWhenItsMarkIsMissing) {
+    Seed({"NewspaperRevealed", "ClosetOpened", "MarkerEraserPickedUp", "ClosetGlassDrawn", "ClosetGridPickedUp"});
+    Enter("HomeClosetInside");
+    world.StepSeconds(0.5);
+    EXPECT_FALSE(Playing());
+    EXPECT_FALSE(Inventory().HasItem("ClosetGrid"));
+    EXPECT_TRUE(LoggedNothingBad());
+}
+
 // The lamp takes both grids, in the order given, and only then projects the X; another item only
 // moves it.
 void GlassGridTest::LayBothGrids(bool closetFirst) {

@@ -236,7 +236,8 @@ TEST_F(PathBoardTest, ACircleOnTheDiscTurnsWithIt) {
 TEST_F(PathBoardTest, TheGateOpensOnceAndLeadsToTheCourtyard) {
     Enter("PathBoard", {{Checkpoint}});
     EXPECT_EQ(Stored("temple gate door"), "DONE");
-    EXPECT_TRUE(Controller().IsAnimationPlaying());
+    const auto* door = Find("PathBoard/OpenGate/GateDoor").GetComponent<Engine::Animator>();
+    EXPECT_TRUE(door->WasTriggerSet("Move") && !door->WasTriggerSet("Idle")) << "the first time it opens";
     ASSERT_TRUE(StepUntil([&] { return !Controller().IsAnimationPlaying(); }));
     world.Step(2);  // the click barrier lifts in the update after the animation's end
     Tap("PathBoard/OpenGate/Through");

@@ -2,6 +2,7 @@
 // through the pointer on the hub's test scene with the real story data.
 
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Platform/Files.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Tweens/Tweens.h"
 #include "Engine/UI/Button.h"
@@ -124,7 +125,7 @@ TEST_F(ChapterScreenTest, AStoryWhoseScenesAreMissingIsNotEntered) {
 TEST_F(ChapterScreenTest, ResetAsksThenClearsTheStorysSaveFiles) {
     PlayHomeForAWhile();
     Game::ChapterProgressService::Instance().SolveStory(Home, HomeStory);
-    for (const auto& file : HomeSaveFiles()) ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    for (const auto& file : HomeSaveFiles()) ASSERT_TRUE(Engine::Files::Exists(file)) << file;
     LoadHub();
     EXPECT_EQ(ProgressText(Home), "Progress: 6.25%");
     ZoomInto(Home);
@@ -140,12 +141,12 @@ TEST_F(ChapterScreenTest, ResetAsksThenClearsTheStorysSaveFiles) {
     TapUi("ResetPopUp/Cancel");
     EXPECT_FALSE(Object("ResetPopUp").ActiveSelf());
     EXPECT_FALSE(ChapterUI().IsDisplayingResetConfirmation());
-    for (const auto& file : HomeSaveFiles()) EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    for (const auto& file : HomeSaveFiles()) EXPECT_TRUE(Engine::Files::Exists(file)) << file;
 
     TapUi("Chapter7/CloseUp/Reset");
     ASSERT_TRUE(ChapterUI().IsDisplayingResetConfirmation());
     TapUi("ResetPopUp/Confirm");
-    for (const auto& file : HomeSaveFiles()) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    for (const auto& file : HomeSaveFiles()) EXPECT_FALSE(Engine::Files::Exists(file)) << file;
     EXPECT_TRUE(Get<Engine::AudioSource>("ClickSound").IsPlaying());
     EXPECT_FALSE(Object("ResetPopUp").ActiveSelf());
     EXPECT_FALSE(ChapterUI().IsDisplayingResetConfirmation());

@@ -11,6 +11,7 @@
 #include "GameController/GameController.h"
 #include "GameController/Inventory/InventoryService.h"
 #include "GameController/Items/ItemDefinitionService.h"
+#include "GameController/PlayerProgress/PlayerProgressService.h"
 
 namespace Game {
 
@@ -65,8 +66,11 @@ void HomeStoryMarkerEraserPickup::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void HomeStoryClosetGridPickup::BufferedOnStart() {
-    const auto* environment = GameController::Instance().EnvironmentStorage();
+    auto& game = GameController::Instance();
+    const auto* environment = game.EnvironmentStorage();
     if (!environment || environment->Get(Key) || transaction.IsOpen()) return;
+    // A save that reached the checkpoint without the mark must not hand the grid out a second time.
+    if (const auto* progress = game.PlayerProgressService(); progress && progress->HasReached(checkpointName)) return;
     if (!StartPickUp(transaction, *this)) FinishAnimation();
 }
 

@@ -131,7 +131,7 @@ void CatacombsRotationCapRoot::StartAnimation() {
 void CatacombsRotationCapRoot::FinishAnimation() {
     services.Reach(checkpoint);
     animTransaction.Finish();
-    MoveToRoomScene(sceneToChange);
+    if (!sceneToChange.empty()) MoveToRoomScene(sceneToChange);
 }
 
 void CatacombsRotationCapRoot::PlayOpenSound() { PlayIfSet(openSound.Get()); }

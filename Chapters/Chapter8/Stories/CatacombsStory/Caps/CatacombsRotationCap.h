@@ -67,7 +67,8 @@ private:
 
 // The lock of caps: when a release leaves every cap on its correct symbol it plays "Open" under
 // an animation transaction; at the clip's end (FinishAnimation) the checkpoint is reached and the
-// player moves to sceneToChange. Animation events: FinishAnimation, PlayOpenSound, PlayRotateSound.
+// player moves to sceneToChange, or, when it is empty, stays to see the opened lock and what it
+// held. Animation events: FinishAnimation, PlayOpenSound, PlayRotateSound.
 class CatacombsRotationCapRoot : public Engine::Component {
 public:
     std::vector<Engine::Handle<CatacombsRotationCapBlock>> rotations;
