@@ -119,6 +119,7 @@ public:
 
         // The red scarab under the sand, the blue one out of the sphinx's maze.
         ASSERT_NO_FATAL_FAILURE(Go("RightArrow", "Pyramid"));
+        ASSERT_NO_FATAL_FAILURE(WaitUntil([] { return !Animating(); }, "the stones hoisted away"));
         UseOn("Shovel", "DigSpot/SandMound/SandMound");
         ASSERT_TRUE(StepUntil([] { return Reached("DUG_UP_SCARAB"); }, 3));
         world.StepSeconds(0.5);

@@ -10,30 +10,41 @@ namespace {
 using Game::CircleGridMatrix;
 using Game::GridCell;
 
+// A matrix of point numbers 0.. in matrix order for a rows × cols grid (-1 in the empty cells).
+std::vector<std::vector<int>> Numbered(int rows, int cols) {
+    std::vector<std::vector<int>> cells(2 * rows + 1, std::vector<int>(2 * cols + 1, -1));
+    int next = 0;
+    for (int r = 0; r < 2 * rows + 1; ++r)
+        for (int c = 0; c < 2 * cols + 1; ++c)
+            if (CircleGridMatrix::IsPointCell(r, c)) cells[r][c] = next++;
+    return cells;
+}
+
 TEST(CircleGridMatrixTest, ATurnMovesTheRightCellToTheTopAndFourTurnsComeBack) {
-    CircleGridMatrix grid(1, 1);
     EXPECT_EQ(CircleGridMatrix::PointCount(1, 1), 4);
     EXPECT_EQ(CircleGridMatrix::PointCount(2, 2), 12);
     EXPECT_EQ(CircleGridMatrix::PointCount(3, 3), 24);
-    const std::vector<int> start = grid.InMatrixOrder();  // top 0, left 1, right 2, bottom 3
-    ASSERT_TRUE(grid.Turn(0, 0));
-    EXPECT_EQ(grid.At({0, 1}), 2);  // the right one is on top
-    EXPECT_EQ(grid.At({1, 0}), 0);  // the former top is on the left
-    for (int i = 0; i < 3; ++i) grid.Turn(0, 0);
-    EXPECT_EQ(grid.InMatrixOrder(), start);
-    EXPECT_FALSE(grid.Turn(1, 0));
-    EXPECT_EQ(grid.InMatrixOrder(), start);
+    EXPECT_EQ(CircleGridMatrix::InterpolateRowsAndCols(1), (std::array<int, 3>{2, 3, 4}));
+    auto grid = Numbered(1, 1);  // top 0, left 1, right 2, bottom 3
+    const auto start = grid;
+    ASSERT_TRUE(CircleGridMatrix::Turn(grid, 0, 0));
+    EXPECT_EQ(grid[0][1], 2);  // the right one is on top
+    EXPECT_EQ(grid[1][0], 0);  // the former top is on the left
+    for (int i = 0; i < 3; ++i) CircleGridMatrix::Turn(grid, 0, 0);
+    EXPECT_EQ(grid, start);
+    EXPECT_FALSE(CircleGridMatrix::Turn(grid, 1, 0));
+    EXPECT_EQ(grid, start);
 }
 
 TEST(CircleGridMatrixTest, ASharedPointFollowsTheCircleTurnedLast) {
-    CircleGridMatrix grid(1, 2);
-    const int shared = grid.At({1, 2});  // between circles (0, 0) and (0, 1)
-    grid.Turn(0, 0);                     // the shared point goes to the top of circle (0, 0)
-    EXPECT_EQ(grid.At({0, 1}), shared);
-    grid.Turn(0, 1);
-    EXPECT_NE(grid.At({1, 2}), shared);
-    grid.Turn(0, 0);  // left ← top: it stays with circle (0, 0)
-    EXPECT_EQ(grid.At({1, 0}), shared);
+    auto grid = Numbered(1, 2);
+    const int shared = grid[1][2];          // between circles (0, 0) and (0, 1)
+    CircleGridMatrix::Turn(grid, 0, 0);     // the shared point goes to the top of circle (0, 0)
+    EXPECT_EQ(grid[0][1], shared);
+    CircleGridMatrix::Turn(grid, 0, 1);
+    EXPECT_NE(grid[1][2], shared);
+    CircleGridMatrix::Turn(grid, 0, 0);  // left ← top: it stays with circle (0, 0)
+    EXPECT_EQ(grid[1][0], shared);
 }
 
 constexpr const char* Solved = "SOLVED_CIRCLE_GRID";

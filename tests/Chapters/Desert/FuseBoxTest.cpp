@@ -38,6 +38,15 @@ protected:
     Engine::Vector3 FuseAt(const std::string& colour) { return Object(colour + "Fuse").GetTransform().Position(); }
     void DropAt(const std::string& colour, const Engine::Vector3& at) { Drag(colour + "Fuse", at); }
     void Move(const std::string& colour, int slot) { DropAt(colour, SlotAt(slot)); }
+    int OrderOf(const std::string& name) {
+        const auto* sprite = Object(name).GetComponent<Engine::SpriteRenderer>();
+        return sprite ? sprite->SortingOrder() : -1000;
+    }
+    // A fuse at rest is drawn over the slots and the panel, whatever the drags before.
+    void ExpectShown(const std::string& colour) {
+        EXPECT_GT(OrderOf(colour + "Fuse"), OrderOf("FuseBoard/Slot1")) << colour;
+        EXPECT_GT(OrderOf(colour + "Fuse"), OrderOf("FuseBoard/Panel")) << colour;
+    }
 };
 
 TEST_F(FuseBoxTest, EachFuseIntoItsSlotFixesThemAndLeadsBackToTheGenerator) {
@@ -56,6 +65,8 @@ TEST_F(FuseBoxTest, EachFuseIntoItsSlotFixesThemAndLeadsBackToTheGenerator) {
     Move("Red", 3);
     Move("Blue", 1);
     EXPECT_EQ(Stored(BlueKey), "S1");
+    ExpectShown("Red");
+    ExpectShown("Blue");
     EXPECT_FALSE(Reached("FIXED_FUSES"));
     DropAt("Green", SlotAt(5) + Engine::Vector3{-0.3f, 0.4f, 0});  // near enough
     EXPECT_TRUE(Reached("FIXED_FUSES"));
@@ -76,7 +87,7 @@ TEST_F(FuseBoxTest, AFuseIsDraggedOnlyWithinItsBounds) {
     pointer.Release();
     Step();
     EXPECT_EQ(FuseAt("Green"), SlotAt(2));
-    EXPECT_EQ(Object("GreenFuse").GetComponent<Engine::SpriteRenderer>()->SortingOrder(), 0);
+    ExpectShown("Green");
 }
 
 TEST_F(FuseBoxTest, TheFusesStayWhereTheyWereAfterAReturnAndARestart) {

@@ -168,7 +168,7 @@ TEST_F(ItemUseTest, EachSphinxEyeTakesItsOwnCrystalAndBothWakeTheSphinx) {
 
 TEST_F(ItemUseTest, TheBarrierRisesOnceBothScarabsArePlaced) {
     const Seed seed{{"PICKED_UP_SCARAB", "PICKED_UP_BLUE_SCARAB", "STARTED_HELICOPTER", "PICKED_UP_DATES"},
-                    {{"desert blocking stones", "Reached"}},
+                    {{"desert blocking stones", "Reached"}, {"desert blocking stones lifted", "Reached"}},
                     {"Scarab", "BlueScarab", "Dates"}};
     Enter("Pyramid", seed);
     EXPECT_FALSE(Object("BarrierSpot/BarrierLive/ToHall").ActiveInHierarchy());
@@ -198,7 +198,9 @@ TEST_F(ItemUseTest, TheBarrierRisesOnceBothScarabsArePlaced) {
 
 TEST_F(ItemUseTest, ARaisedBarrierStartsRaisedWithItsHotspot) {
     Enter("Pyramid", {{"STARTED_HELICOPTER", "PLACED_RED_SCARAB", "PLACED_BLUE_SCARAB"},
-                      {{"desert blocking stones", "Reached"}, {Game::DesertScarabsPlaceDown::ENV_KEY, "DONE"}},
+                      {{"desert blocking stones", "Reached"},
+                       {"desert blocking stones lifted", "Reached"},
+                       {Game::DesertScarabsPlaceDown::ENV_KEY, "DONE"}},
                       {}});
     auto& barrier = Object("ScarabBarrier");
     EXPECT_TRUE(barrier.GetComponent<Engine::Animator>()->WasTriggerSet("AlreadyRaised"));

@@ -1,9 +1,11 @@
+#include "Chapters/Chapter9/Stories/DesertStory/Maze/MazeGridBehaviour.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Maze/MazePuzzleControllerBehaviour.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Maze/MazeResetterBehaviour.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Maze/MazeRules.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Maze/MovableBlockBehaviour.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Maze/ScarabBehaviour.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Render/Tilemap.h"
 #include "tests/Chapters/Desert/DesertRoomTestSupport.h"
 
 namespace {
@@ -164,6 +166,37 @@ TEST_F(MazeTest, ASolvedMazeWithAMissingOrMalformedCellKeepsTheScenePositionWith
     EXPECT_TRUE(Warned(Block2Key));
 }
 
+// The scarab walks into every edge of the shipped maze; the wall tiles on the edges it meets are
+// taken away first, so only the rule keeps it on the maze's own cells.
+TEST_F(MazeTest, TheScarabNeverLeavesTheMazeCellsEvenWhereAnEdgeHasNoWall) {
+    Enter("SphinxPlinth");
+    auto* grid = world.GetWorld().FindObjectOfType<Game::MazeGridBehaviour>();
+    ASSERT_NE(grid, nullptr);
+    for (const Vector3Int cell : {Vector3Int(1, -1, 0), Vector3Int(0, 3, 0), Vector3Int(1, 4, 0), Vector3Int(6, 3, 0)})
+        grid->tilemap->SetTile(cell, nullptr);
+
+    const auto tapAndCheck = [&](int taps) {
+        for (int i = 0; i < taps && !Reached(Solved); ++i) {
+            TapScarab(1);
+            const auto type = grid->GetCellType(Scarab().CurrentPosition);
+            EXPECT_TRUE(type == MazeTileType::ROAD || type == MazeTileType::FINISH)
+                << "tap " << i << " at " << Scarab().CurrentPosition.x << "," << Scarab().CurrentPosition.y;
+            ExpectAt(Scarab(), Scarab().CurrentPosition.x, Scarab().CurrentPosition.y);
+        }
+    };
+    tapAndCheck(15);  // up to the top edge, turns at the left edge, down to the bottom edge and back up
+    EXPECT_EQ(Scarab().CurrentPosition, Vector3Int(1, 3, 0));
+    EXPECT_EQ(Scarab().CurrentDirectionIndex(), 3);
+    DragBlock({2, 2, 0}, {1, 2, 0});
+    DragBlock({4, 3, 0}, {4, 2, 0});
+    tapAndCheck(6);  // along the top row to the right edge, where it turns up
+    EXPECT_EQ(Scarab().CurrentPosition, Vector3Int(5, 3, 0));
+    EXPECT_EQ(Scarab().CurrentDirectionIndex(), 1);
+    TapScarab(1);
+    world.StepSeconds(0.3);
+    EXPECT_TRUE(Reached(Solved));
+}
+
 // The push rules on a 4 x 1 corridor: road, road, finish, then a wall; a cell with no tile below.
 struct PushCase {
     const char* what;
@@ -196,11 +229,16 @@ INSTANTIATE_TEST_SUITE_P(
                       PushCase{"onto a wall", Push{1, {3, 0, 0}, false, true, {5, 5, 0}}, false},
                       PushCase{"onto a cell without a tile", Push{0, {0, -1, 0}, false, true, {5, 5, 0}}, false}));
 
-TEST(MazeRules, TheScarabStepsOntoEmptyCellsButNotIntoWallsOrBlocks) {
-    const auto cellType = [](const Vector3Int& cell) { return cell.x == 1 ? MazeTileType::WALL : MazeTileType::OTHER; };
-    EXPECT_TRUE(Game::MazeRules::CanScarabMoveForward({0, 1, 0}, {}, cellType));
+TEST(MazeRules, TheScarabStepsOnlyOntoFreeRoadAndFinishCells) {
+    const auto cellType = [](const Vector3Int& cell) {
+        if (cell.y != 0) return MazeTileType::OTHER;  // no tile
+        return cell.x == 1 ? MazeTileType::WALL : cell.x == 2 ? MazeTileType::FINISH : MazeTileType::ROAD;
+    };
+    EXPECT_TRUE(Game::MazeRules::CanScarabMoveForward({0, 0, 0}, {}, cellType));
+    EXPECT_TRUE(Game::MazeRules::CanScarabMoveForward({2, 0, 0}, {}, cellType));
     EXPECT_FALSE(Game::MazeRules::CanScarabMoveForward({1, 0, 0}, {}, cellType));
-    EXPECT_FALSE(Game::MazeRules::CanScarabMoveForward({0, 1, 0}, {{0, 1, 0}}, cellType));
+    EXPECT_FALSE(Game::MazeRules::CanScarabMoveForward({0, 1, 0}, {}, cellType));
+    EXPECT_FALSE(Game::MazeRules::CanScarabMoveForward({0, 0, 0}, {{0, 0, 0}}, cellType));
 }
 
 TEST(MazeRules, ADragBetweenTwoDirectionsTakesTheFirstInTableOrder) {

@@ -1,6 +1,7 @@
 #include "Chapters/Chapter9/Stories/DesertStory/OneShots/DesertOneShotProps.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Platform/Random.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Render/SpriteMask.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "tests/Chapters/Desert/DesertRoomTestSupport.h"
@@ -50,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OneShotCase{"Pyramid", {}, "StonesSpot/BlockingStones/Stones", "desert blocking stones", "Fall", "Stay",
                     "Reached", 0.2f},
+        OneShotCase{"Pyramid", {"STARTED_HELICOPTER"}, "StonesSpot/StonesLifted/Stones",
+                    "desert blocking stones lifted", "Fall", "Stay", "Reached", 1.8f},
         OneShotCase{"Hall", {"SOLVED_CIRCLE_GRID"}, "WorkshopDoor/WorkshopDoorOpening/Door", "Desert Pyramid Door",
                     "Move", "Idle", "Done", 0.3f},
         OneShotCase{"Hall", {"SOLVED_ELEMENTS"}, "SpikesDoor/SpikesOpening/Spikes", "pyramid spikes door animator",
@@ -59,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneShotCase{"Cockpit", {"UNSCREWED_LEFT_NUT", "UNSCREWED_RIGHT_NUT"}, "RightBoard/BoardLoose/BoardLoose",
                     "open bar from right board", "Open", "Solved", "DONE", 0.1f},
         OneShotCase{"MummyRoom", {"SOLVED_VASES"}, "TorchFire", "desert mummy torch fire", "Fire", "Idle", "DONE", 0.3f},
-        OneShotCase{"Gallery", {"SOLVED_ROTATION_BLOCKS"}, "UrnSpot/UrnFalling/Urn", "desert gallery urn", "Fall", "",
+        OneShotCase{"Gallery", {"SOLVED_ROTATION_BLOCKS"}, "UrnSpot/UrnFalling/Urn", "desert gallery urn", "Fall", "Fallen",
                     "DONE", 0.1f}));
 
 class DesertOneShotProps : public DesertRoomTest {};
@@ -78,14 +81,32 @@ TEST_F(DesertOneShotProps, TheTombAndTheBoardTakeTheirTapOnlyAfterOpening) {
     EXPECT_TRUE(Reached("OPENED_RIGHT_BOARD"));
 }
 
+TEST_F(DesertOneShotProps, TheRunningHelicopterHoistsTheStonesAwayInSight) {
+    Enter("Pyramid", {{"STARTED_HELICOPTER"}, {{"desert blocking stones", "Reached"}}, {}});
+    auto& stones = *Object("StonesSpot/StonesLifted/Stones").GetComponent<Engine::SpriteRenderer>();
+    const float restingY = stones.GetTransform().Position().y;
+    EXPECT_GT(stones.GetColor().a, 0.9f);  // still there once the room has faded in
+    EXPECT_TRUE(Animating());
+    world.StepSeconds(1.9);
+    EXPECT_FALSE(Animating());
+    EXPECT_LT(stones.GetColor().a, 0.01f);
+    EXPECT_GT(stones.GetTransform().Position().y, restingY + 1);
+}
+
 TEST_F(DesertOneShotProps, TheFallingUrnHidesItsPickupUntilItHasFallen) {
     Enter("Gallery", {{"SOLVED_ROTATION_BLOCKS"}, {}, {}});
     auto& mask = *Object("UrnSpot/UrnFalling/PickupMask").GetComponent<Engine::SpriteMask>();
     world.Step();
     EXPECT_TRUE(mask.Enabled());  // the fall (0.6 s) ended within the entry fade
+    const float fallenAt = Object("UrnSpot/UrnFalling/Urn").GetTransform().Position().y;
+    EXPECT_LT(fallenAt, Object("UrnSpot").GetTransform().Position().y - 1.5f);
+
+    // A later visit shows it where it fell, without playing the fall again.
     Enter("Gallery", {{"SOLVED_ROTATION_BLOCKS"}, {{"desert gallery urn", "DONE"}}, {}});
     EXPECT_TRUE(Object("UrnSpot/UrnFalling/PickupMask").GetComponent<Engine::SpriteMask>()->Enabled());
     EXPECT_FALSE(Object("UrnSpot/UrnFalling/Urn").GetComponent<Engine::Animator>()->WasTriggerSet("Fall"));
+    world.StepSeconds(0.5);
+    EXPECT_NEAR(Object("UrnSpot/UrnFalling/Urn").GetTransform().Position().y, fallenAt, 1e-3);
 }
 
 TEST_F(DesertOneShotProps, TheFireWithItsMarkerStoredIdlesEvenBeforeItsCheckpoint) {

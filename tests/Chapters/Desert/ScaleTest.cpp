@@ -1,7 +1,10 @@
 #include "Chapters/Chapter9/Stories/DesertStory/Scale/DesertScale.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics/Collider2D.h"
+#include "Engine/UI/Text.h"
 #include "tests/Chapters/Desert/DesertRoomTestSupport.h"
+
+#include <set>
 
 namespace {
 
@@ -129,6 +132,19 @@ TEST_F(ScaleTest, TheBlockSlidesAwayOnceAndTheDialHasItsMarks) {
     EXPECT_EQ(Object("Dial").GetTransform().ChildCount(), 2u + 1 + 2 * Game::DesertScaleDivisionBars::Divisions);
     EXPECT_NEAR(Object("DialOrigin").GetTransform().Position().y, 1.2, 1e-4);
     EXPECT_TRUE(WarningsAndErrors().empty());
+}
+
+// No two jars weigh the same, so the beam never comes level: the caption tells the player that the
+// scale asks nothing of them (it only sets the weather shown in the workshop).
+TEST_F(ScaleTest, TheCaptionSaysTheScaleIsOptional) {
+    Enter("Scale", Open);
+    std::set<float> weights;
+    for (const char* jar : {"Jar2", "Jar3", "Jar7", "Jar9"}) weights.insert(Jar(jar).Weight());
+    EXPECT_EQ(weights.size(), 4u);
+    bool saysOptional = false;
+    for (const auto* text : world.GetWorld().FindObjectsOfType<Engine::Text>())
+        saysOptional = saysOptional || text->GetText().rfind("Optional", 0) == 0;
+    EXPECT_TRUE(saysOptional);
 }
 
 }  // namespace

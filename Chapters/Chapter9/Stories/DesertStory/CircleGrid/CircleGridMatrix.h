@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -12,39 +13,44 @@ struct GridCell {
     bool operator==(const GridCell&) const = default;
 };
 
-// The rule of the circle grid without scene objects. With `rows` × `cols` circles the matrix has
-// 2·rows+1 rows and 2·cols+1 columns; circle (i, j) stands at cell (2i+1, 2j+1) and the cells
-// with exactly one odd coordinate hold the point objects, here numbered 0.. in matrix order.
-// A turn of a circle cycles its four cells a quarter turn counter-clockwise.
-class CircleGridMatrix {
-public:
-    static constexpr int Empty = -1;
-
-    CircleGridMatrix(int rows, int cols);
-
+// The cell arithmetic of the circle grid. With `rows` × `cols` circles the matrix has 2·rows+1
+// rows and 2·cols+1 columns; circle (i, j) stands at cell (2i+1, 2j+1) and the cells with exactly
+// one odd coordinate hold the point objects. A turn of a circle cycles its four cells a quarter
+// turn counter-clockwise.
+struct CircleGridMatrix {
     static int PointCount(int rows, int cols) { return 2 * rows * cols + rows + cols; }
     static bool IsPointCell(int row, int col) { return (row % 2) != (col % 2); }
+    // (2·value, 2·value + 1, 2·value + 2): the matrix rows (or columns) spanned by circle row (or column) `value`.
+    static std::array<int, 3> InterpolateRowsAndCols(int value) { return {2 * value, 2 * value + 1, 2 * value + 2}; }
     // Top, right, bottom and left cells of circle (i, j).
-    static std::array<GridCell, 4> Around(int i, int j);
-    // The circle a point object is placed from, and its offset from that circle's centre in units
-    // of half the circle spacing (x right, y up).
-    static GridCell ReferenceCircle(GridCell cell);
-    static std::array<float, 2> PlacementOffset(GridCell cell);
-
-    int MatrixRows() const { return static_cast<int>(cells.size()); }
-    int MatrixCols() const { return cells.empty() ? 0 : static_cast<int>(cells.front().size()); }
-    int At(GridCell cell) const { return cells[cell.row][cell.col]; }
+    static std::array<GridCell, 4> Around(int i, int j) {
+        const auto r = InterpolateRowsAndCols(i);
+        const auto c = InterpolateRowsAndCols(j);
+        return {GridCell{r[0], c[1]}, GridCell{r[1], c[2]}, GridCell{r[2], c[1]}, GridCell{r[1], c[0]}};
+    }
+    // The circle a point object is placed from.
+    static GridCell ReferenceCircle(GridCell cell) {
+        return {std::max(0, (cell.row + 1) / 2 - 1), std::max(0, (cell.col + 1) / 2 - 1)};
+    }
 
     // Cycles the four cells of circle (i, j): top ← right, right ← bottom, bottom ← left,
-    // left ← the former top. False, with nothing changed, for a circle outside the grid.
-    bool Turn(int i, int j);
-    // The point numbers in matrix order, empty cells skipped.
-    std::vector<int> InMatrixOrder() const;
-
-private:
-    int rows;
-    int cols;
-    std::vector<std::vector<int>> cells;
+    // left ← the former top. False, with nothing changed, when a cell lies outside `cells`.
+    template <class Cell>
+    static bool Turn(std::vector<std::vector<Cell>>& cells, int i, int j) {
+        const auto around = Around(i, j);
+        for (const GridCell& cell : around) {
+            if (i < 0 || j < 0 || cell.row >= static_cast<int>(cells.size()) ||
+                cell.col >= static_cast<int>(cells[cell.row].size()))
+                return false;
+        }
+        const auto& [top, right, bottom, left] = around;
+        Cell formerTop = cells[top.row][top.col];
+        cells[top.row][top.col] = cells[right.row][right.col];
+        cells[right.row][right.col] = cells[bottom.row][bottom.col];
+        cells[bottom.row][bottom.col] = cells[left.row][left.col];
+        cells[left.row][left.col] = formerTop;
+        return true;
+    }
 };
 
 }  // namespace Game

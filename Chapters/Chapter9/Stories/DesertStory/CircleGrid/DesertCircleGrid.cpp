@@ -10,7 +10,10 @@
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Platform/Log.h"
 #include "Framework/Audio/SoundManager.h"
+#include "Framework/Interaction/StoryLookups.h"
 #include "Framework/Navigation/RoomSceneChange.h"
+#include "GameController/GameController.h"
+#include "GameController/PlayerProgress/PlayerProgressService.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,13 +83,13 @@ void DesertCircleRoot::CreateMap() {
     const float halfWidth = a * static_cast<float>(cols - 1) / 2;
     circlesMatrix.clear();
     for (int i = 0; i < rows; ++i) {
-        std::vector<Engine::Handle<DesertCircleItem>> rowCircles;
         for (int j = 0; j < cols; ++j) {
             auto* circle =
                 InstantiateCirclePrefab(-halfWidth + static_cast<float>(j) * a, halfHeight - static_cast<float>(i) * a);
             rowCircles.emplace_back(circle);
         }
-        circlesMatrix.push_back(std::move(rowCircles));
+        circlesMatrix.push_back(rowCircles);
+        rowCircles.clear();
     }
     itemsRoot->CreateItems();
 }
@@ -128,39 +131,75 @@ float DesertCircleItemsRoot::ItemDistance() const {
 }
 
 DesertPointItem* DesertCircleItemsRoot::ItemAt(GridCell cell) const {
-    if (!matrix || cell.row < 0 || cell.col < 0 || cell.row >= matrix->MatrixRows() || cell.col >= matrix->MatrixCols())
+    if (cell.row < 0 || cell.col < 0 || cell.row >= static_cast<int>(itemsMatrix.size()) ||
+        cell.col >= static_cast<int>(itemsMatrix[cell.row].size()))
         return nullptr;
-    const int index = matrix->At(cell);
-    return index == CircleGridMatrix::Empty ? nullptr : items[static_cast<size_t>(index)].Get();
+    return itemsMatrix[cell.row][cell.col].Get();
 }
 
 void DesertCircleItemsRoot::CreateItems() {
     const auto* builder = desertCircleRoot.Get();
-    if (!builder || static_cast<int>(builder->CirclesMatrix().size()) != builder->rows) return;
-    matrix.emplace(builder->rows, builder->cols);
+    if (!builder || static_cast<int>(builder->CirclesMatrix().size()) != builder->Rows()) return;
+    Initialization();
+    GenerateItemsMatrix();
     PlaceItems();
     SubscribeToCircles();
 }
 
-void DesertCircleItemsRoot::PlaceItems() {
-    const auto& circles = desertCircleRoot->CirclesMatrix();
-    const float d = ItemDistance();
-    for (int r = 0; r < matrix->MatrixRows(); ++r) {
-        for (int c = 0; c < matrix->MatrixCols(); ++c) {
-            auto* item = ItemAt({r, c});
-            if (!item) continue;
-            const GridCell reference = CircleGridMatrix::ReferenceCircle({r, c});
-            const auto* circle = circles[reference.row][reference.col].Get();
-            if (!circle) continue;
-            const auto offset = CircleGridMatrix::PlacementOffset({r, c});
-            item->GetTransform().SetPosition(circle->GetTransform().Position() +
-                                             Engine::Vector3{offset[0] * d, offset[1] * d, 0});
+void DesertCircleItemsRoot::Initialization() {
+    rows = desertCircleRoot->Rows();
+    cols = desertCircleRoot->Cols();
+    circlesMatrix = &desertCircleRoot->CirclesMatrix();
+    matrixRows = 2 * rows + 1;
+    matrixCols = 2 * cols + 1;
+}
+
+void DesertCircleItemsRoot::GenerateItemsMatrix() {
+    // `items` is read in matrix order; CanHold made sure it names every point cell.
+    size_t k = 0;
+    itemsMatrix.assign(static_cast<size_t>(matrixRows), {});
+    for (int r = 0; r < matrixRows; ++r) {
+        for (int c = 0; c < matrixCols; ++c) {
+            itemsMatrix[r].push_back(CircleGridMatrix::IsPointCell(r, c) ? items[k++] : Engine::Handle<DesertPointItem>{});
         }
     }
 }
 
+Engine::Vector3 DesertCircleItemsRoot::GetItemVector() const {
+    const float d = ItemDistance();
+    switch (currentPositionY) {
+        case PointItemPositionY::TOP: return {0, d, 0};
+        case PointItemPositionY::BOTTOM: return {0, -d, 0};
+        case PointItemPositionY::MIDDLE: break;
+    }
+    return currentPositionX == PointItemPositionX::LEFT ? Engine::Vector3{-d, 0, 0} : Engine::Vector3{d, 0, 0};
+}
+
+void DesertCircleItemsRoot::SetItemPositionX() { currentPositionX = PointItemPositionX::RIGHT; }
+
+void DesertCircleItemsRoot::SetItemPositionY() {
+    currentPositionY =
+        currentPositionY == PointItemPositionY::MIDDLE ? PointItemPositionY::BOTTOM : PointItemPositionY::MIDDLE;
+}
+
+void DesertCircleItemsRoot::PlaceItems() {
+    currentPositionY = PointItemPositionY::TOP;
+    for (int r = 0; r < matrixRows; ++r) {
+        currentPositionX = PointItemPositionX::LEFT;
+        for (int c = 0; c < matrixCols; ++c) {
+            auto* item = itemsMatrix[r][c].Get();
+            if (!item) continue;
+            const GridCell reference = CircleGridMatrix::ReferenceCircle({r, c});
+            if (const auto* circle = (*circlesMatrix)[reference.row][reference.col].Get())
+                item->GetTransform().SetPosition(circle->GetTransform().Position() + GetItemVector());
+            if (currentPositionY == PointItemPositionY::MIDDLE) SetItemPositionX();
+        }
+        SetItemPositionY();
+    }
+}
+
 void DesertCircleItemsRoot::SubscribeToCircles() {
-    for (const auto& row : desertCircleRoot->CirclesMatrix()) {
+    for (const auto& row : *circlesMatrix) {
         for (const auto& handle : row) {
             auto* circle = handle.Get();
             if (!circle) continue;
@@ -173,7 +212,7 @@ void DesertCircleItemsRoot::SubscribeToCircles() {
 }
 
 std::optional<GridCell> DesertCircleItemsRoot::FindPressedCircle(const DesertCircleItem& item) const {
-    const auto& circles = desertCircleRoot->CirclesMatrix();
+    const auto& circles = *circlesMatrix;
     for (size_t i = 0; i < circles.size(); ++i) {
         for (size_t j = 0; j < circles[i].size(); ++j) {
             if (circles[i][j].Get() == &item) return GridCell{static_cast<int>(i), static_cast<int>(j)};
@@ -182,25 +221,33 @@ std::optional<GridCell> DesertCircleItemsRoot::FindPressedCircle(const DesertCir
     return std::nullopt;
 }
 
+void DesertCircleItemsRoot::UpdateItemsMatrix(int itemRow, int itemCol, DesertCircleItem& circleItem) {
+    for (const GridCell cell : CircleGridMatrix::Around(itemRow, itemCol)) {
+        if (auto* item = ItemAt(cell)) item->GetTransform().SetParent(&circleItem.GetTransform(), true);
+    }
+    CircleGridMatrix::Turn(itemsMatrix, itemRow, itemCol);
+}
+
 void DesertCircleItemsRoot::OnPressed(DesertCircleItem& circle) {
-    if (!matrix || !desertCircleRoot) return;
+    if (!circlesMatrix) return;
     const auto found = FindPressedCircle(circle);
     if (!found) {
         // A circle the grid does not hold turns nothing of the grid.
         Engine::Log::Warning(CircleNotFound);
         return;
     }
-    for (const GridCell cell : CircleGridMatrix::Around(found->row, found->col)) {
-        if (auto* item = ItemAt(cell)) item->GetTransform().SetParent(&circle.GetTransform(), true);
-    }
-    matrix->Turn(found->row, found->col);
+    UpdateItemsMatrix(found->row, found->col, circle);
 }
 
 void DesertCircleItemsRoot::OnCompleted() {
-    if (!matrix) return;
-    const std::vector<int> order = matrix->InMatrixOrder();
-    for (size_t k = 0; k < order.size(); ++k) {
-        if (items[static_cast<size_t>(order[k])].Get() != orderedItems[k].Get()) return;
+    if (itemsMatrix.empty()) return;
+    size_t k = 0;
+    for (const auto& row : itemsMatrix) {
+        for (const auto& item : row) {
+            if (!item) continue;
+            if (k >= orderedItems.size() || item.Get() != orderedItems[k].Get()) return;
+            ++k;
+        }
     }
     Finished.Raise(this, {});
 }
@@ -215,7 +262,10 @@ void DesertCircleItemsRoot::RegisterType(Engine::TypeRegistry& registry) {
 // ---- the solve ----
 
 void DesertCirclePuzzleCheckpoint::OnStart() {
-    services = DesertServices::Take();
+    auto& controller = GameController::Instance();
+    playerProgressService = controller.PlayerProgressService();
+    checkpointService = controller.CheckpointService();
+    checkpoint = FindCheckpoint(checkpointService, checkpointName, *this);
     auto* rule = root.Get();
     if (!rule) {
         Engine::Log::Warning("Circle grid checkpoint \"{0}\" has no root; it stays inert.", GetGameObject().Name());
@@ -244,7 +294,7 @@ void DesertCirclePuzzleCheckpoint::OnFinished() {
 void DesertCirclePuzzleCheckpoint::PlaySound() { OneShotAnimation::Play(closeSound); }
 
 void DesertCirclePuzzleCheckpoint::FinishAnimation() {
-    services.Reach(checkpointName, *this);
+    if (playerProgressService && checkpoint) playerProgressService->ReachCheckpoint(checkpoint);
     animTransaction.FinishIfOpen();
     ChangeToRoomScene(sceneName, *this);
 }

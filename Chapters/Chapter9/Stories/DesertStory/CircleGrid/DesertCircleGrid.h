@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Chapters/Chapter9/Stories/DesertStory/CircleGrid/CircleGridMatrix.h"
-#include "Chapters/Chapter9/Stories/DesertStory/Common/DesertServices.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Vector.h"
@@ -21,9 +20,20 @@ class TypeRegistry;
 
 namespace Game {
 
+struct Checkpoint;
+class CheckpointService;
 class DesertCircleItem;
 class DesertCircleItemsRoot;
+class DesertPointItem;
+class PlayerProgressService;
 class SoundManager;
+
+using CircleMatrix = std::vector<std::vector<Engine::Handle<DesertCircleItem>>>;
+using PointItemMatrix = std::vector<std::vector<Engine::Handle<DesertPointItem>>>;
+
+// Where the placement walk puts the next point object from its reference circle.
+enum class PointItemPositionY { TOP = 0, MIDDLE = 1, BOTTOM = 2 };
+enum class PointItemPositionX { LEFT = 0, RIGHT = 1 };
 
 struct CircleItemEventArgs : Engine::EventArgs {
     DesertCircleItem* item = nullptr;
@@ -75,7 +85,10 @@ public:
 
     // The spacing of neighbouring circle centres (radius × √2).
     float GetA() const { return radius * 1.4142135f; }
-    const std::vector<std::vector<Engine::Handle<DesertCircleItem>>>& CirclesMatrix() const { return circlesMatrix; }
+    float Radius() const { return radius; }
+    int Rows() const { return rows; }
+    int Cols() const { return cols; }
+    const CircleMatrix& CirclesMatrix() const { return circlesMatrix; }
 
     void BufferedOnStart() override { CreateMap(); }
     void CreateMap();
@@ -85,7 +98,8 @@ public:
 private:
     DesertCircleItem* InstantiateCirclePrefab(float x, float y);
 
-    std::vector<std::vector<Engine::Handle<DesertCircleItem>>> circlesMatrix;
+    CircleMatrix circlesMatrix;
+    std::vector<Engine::Handle<DesertCircleItem>> rowCircles;  // the row being built
 };
 
 // The rule: the point objects in their matrix, cycled around a pressed circle and judged against
@@ -104,7 +118,8 @@ public:
     // Both orders name a point object for every cell of a grid that size (else logged).
     bool CanHold(int rows, int cols) const;
     void CreateItems();
-    // The point object in that cell now (nullptr for an empty cell or before the grid is built).
+    // The point objects by cell; an empty cell, or one outside the matrix, holds none.
+    const PointItemMatrix& ItemsMatrix() const { return itemsMatrix; }
     DesertPointItem* ItemAt(GridCell cell) const;
     float ItemDistance() const;
 
@@ -113,13 +128,26 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
+    void Initialization();
+    void GenerateItemsMatrix();
     void PlaceItems();
+    Engine::Vector3 GetItemVector() const;
+    void SetItemPositionX();
+    void SetItemPositionY();
     void SubscribeToCircles();
     std::optional<GridCell> FindPressedCircle(const DesertCircleItem& item) const;
+    void UpdateItemsMatrix(int itemRow, int itemCol, DesertCircleItem& circleItem);
     void OnPressed(DesertCircleItem& circle);
     void OnCompleted();
 
-    std::optional<CircleGridMatrix> matrix;
+    int rows = 0;
+    int cols = 0;
+    int matrixRows = 0;
+    int matrixCols = 0;
+    PointItemMatrix itemsMatrix;
+    const CircleMatrix* circlesMatrix = nullptr;  // the builder's, not a copy
+    PointItemPositionY currentPositionY = PointItemPositionY::TOP;
+    PointItemPositionX currentPositionX = PointItemPositionX::LEFT;
     Engine::SubscriptionBag subscriptions;
 };
 
@@ -144,7 +172,9 @@ public:
 private:
     void OnFinished();
 
-    DesertServices services;
+    PlayerProgressService* playerProgressService = nullptr;
+    CheckpointService* checkpointService = nullptr;
+    const Checkpoint* checkpoint = nullptr;
     HeldAnimationTransaction animTransaction;
     Engine::Subscription finished;
     bool isAnimating = false;

@@ -71,6 +71,7 @@ void GeneratorFuseBehaviour::SetSortingOrder(int order) const {
 
 void GeneratorFuseBehaviour::OnPointerDown() {
     if (!IsInteractable || !drag.Begin(GetTransform(), Engine::Input::PointerPosition())) return;
+    if (const auto* renderer = sprite.Get()) restingSortingOrder = renderer->SortingOrder();
     SetSortingOrder(DraggedSortingOrder);
 }
 
@@ -85,7 +86,8 @@ void GeneratorFuseBehaviour::OnPointerUp() {
     // Only a press the fuse took ends in a release (a locked fuse stays where it is).
     if (!drag.Active()) return;
     drag.End();
-    SetSortingOrder(0);
+    // Back to the scene's own order: a fixed 0 would put the fuse under the panel and its slots.
+    SetSortingOrder(restingSortingOrder);
     Released.Raise(this, {});
 }
 

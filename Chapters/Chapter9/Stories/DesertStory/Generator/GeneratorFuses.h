@@ -82,6 +82,7 @@ private:
     Engine::Handle<GeneratorFusePositionBehaviour> position;
     DesertServices services;
     ScreenDrag drag;
+    int restingSortingOrder = 0;
 };
 
 // The fuse board: restores the fuses into their slots once every fuse and slot has started,

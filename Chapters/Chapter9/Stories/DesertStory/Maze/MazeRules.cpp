@@ -21,7 +21,8 @@ bool CanScarabMoveForward(const Engine::Vector3Int& forward, const std::vector<E
     for (const auto& cell : blockCells) {
         if (cell == forward) return false;
     }
-    return cellType(forward) != MazeTileType::WALL;
+    const MazeTileType type = cellType(forward);
+    return type == MazeTileType::ROAD || type == MazeTileType::FINISH;
 }
 
 bool CanBlockMove(const BlockPush& push, const std::vector<Engine::Vector3Int>& blockCells, const CellTypeOf& cellType) {

@@ -26,8 +26,8 @@ using CellTypeOf = std::function<MazeTileType(const Engine::Vector3Int&)>;
 // order wins a tie (a zero vector gives right).
 int NearestDirection(const Engine::Vector3& drag);
 
-// The scarab may step forward unless a block holds the cell ahead (a moving block already holds
-// its destination) or that cell is a wall. Cells without a tile are free.
+// The scarab may step forward only onto a road or finish cell that no block holds (a moving block
+// already holds its destination). A cell without a tile is off the maze, whatever the authoring.
 bool CanScarabMoveForward(const Engine::Vector3Int& forward, const std::vector<Engine::Vector3Int>& blockCells,
                           const CellTypeOf& cellType);
 

@@ -79,6 +79,8 @@ void DesertPyramidOpenDoor::RegisterType(Engine::TypeRegistry& registry) {
 
 void DesertPyramidFallingObject::BufferedOnStart() {
     if (oneShot.Begin(*this, envKey)) {
+        // Its final look: without it the object would stand where it was before the fall.
+        oneShot.SetTrigger("Fallen");
         EnablePickupMask(true);
     } else {
         EnablePickupMask(false);
