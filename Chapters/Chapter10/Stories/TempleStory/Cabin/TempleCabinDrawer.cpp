@@ -5,6 +5,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Framework/Audio/SoundManager.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 namespace Game {
@@ -36,9 +37,13 @@ void TempleCabinDrawer::OnStart() {
 }
 
 void TempleCabinDrawer::LoadStateFromEnvironment() {
-    const auto stored = environmentStorage ? environmentStorage->Get(envKey) : std::nullopt;
-    const bool closed = !stored || *stored == Engine::EnumNames<TempleDrawerState>::ToString(TempleDrawerState::CLOSED);
-    currentState = closed ? TempleDrawerState::CLOSED : TempleDrawerState::OPENED;
+    using Names = Engine::EnumNames<TempleDrawerState>;
+    const std::string closed = Names::ToString(TempleDrawerState::CLOSED);
+    const std::string opened = Names::ToString(TempleDrawerState::OPENED);
+    currentState = StoredValue::Name<TempleDrawerState>(environmentStorage, envKey,
+                                                        {{closed, TempleDrawerState::CLOSED},
+                                                         {opened, TempleDrawerState::OPENED}})
+                       .value_or(TempleDrawerState::CLOSED);
 }
 
 void TempleCabinDrawer::ShowDrawerState() {

@@ -8,6 +8,7 @@
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 #include "GameController/Inventory/InventoryService.h"
 #include "GameController/Items/ItemDefinitionService.h"
@@ -66,7 +67,7 @@ void HomeStoryMarkerEraserPickup::RegisterType(Engine::TypeRegistry& registry) {
 
 void HomeStoryClosetGridPickup::BufferedOnStart() {
     const auto* environment = GameController::Instance().EnvironmentStorage();
-    if (!environment || environment->Get(Key) || transaction.IsOpen()) return;
+    if (!environment || StoredValue::Has(environment, Key) || transaction.IsOpen()) return;
     if (!StartPickUp(transaction, *this)) FinishAnimation();
 }
 
