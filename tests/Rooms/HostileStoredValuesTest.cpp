@@ -101,6 +101,10 @@ using Moment = std::vector<std::string>;
 
 class HostileStoredValuesTest : public ShippedRoomTest, public ::testing::WithParamInterface<const char*> {
 protected:
+    // Thousands of saves are written: atomically still, but not pushed to the disk each time.
+    HostileStoredValuesTest() { Engine::Files::SetSyncToDisk(false); }
+    ~HostileStoredValuesTest() override { Engine::Files::SetSyncToDisk(true); }
+
     // The room scenes of the story that are in the scene table, in the rooms data's order.
     std::vector<std::string> RoomScenes(const std::string& story) {
         std::vector<std::string> names;
@@ -212,9 +216,12 @@ protected:
         EXPECT_LT(took, FrameBound) << "a frame of " << where << " worked " << took << " s";
     }
 
-    // A tap on the room's first arrow moves to its neighbour; a room without arrows opens its
+    // Once an animation that holds the player's input has ended (a stored value may resume one), a
+    // tap on the room's first arrow moves to its neighbour; a room without arrows opens its
     // settings menu.
     bool TapAnswers(const std::string& roomScene) {
+        if (!StepUntil([] { return !Controller().IsAnimationPlaying(); }, 15)) return false;
+        if (CurrentRoomSceneName() != roomScene) return true;  // the animation's end moved on
         for (const char* arrow : {"LeftArrow", "RightArrow", "TopArrow", "BottomArrow"}) {
             const std::string path = std::string("Room/RoomInterface/Arrows/") + arrow;
             if (!Find(path)) continue;
