@@ -23,12 +23,14 @@ std::optional<int64_t> Fit(int64_t value, const StoredRange& range) {
     switch (range.outside) {
         case OutOfRange::Refuse: return std::nullopt;
         case OutOfRange::Cap: return value > range.max ? std::optional<int64_t>(range.max) : std::nullopt;
-        case OutOfRange::Clamp: return std::clamp(value, range.min, range.max);
+        case OutOfRange::Clamp:
+        case OutOfRange::Mend: return std::clamp(value, range.min, range.max);
         case OutOfRange::Wrap: {
-            // Unsigned width: max - min and value - min may pass the limits of int64_t.
-            const uint64_t size = static_cast<uint64_t>(range.max) - static_cast<uint64_t>(range.min) + 1;
-            const uint64_t offset = static_cast<uint64_t>(value) - static_cast<uint64_t>(range.min);
-            return static_cast<int64_t>(static_cast<uint64_t>(range.min) + offset % size);
+            // The range lies within int, so its size fits; each remainder is smaller than it, so
+            // nothing here passes the limits of int64_t whatever the value.
+            const int64_t size = range.max - range.min + 1;
+            const int64_t offset = ((value % size) - (range.min % size) + 2 * size) % size;
+            return range.min + offset;
         }
     }
     return std::nullopt;
@@ -102,12 +104,10 @@ bool Is(const EnvironmentStorage* storage, const std::string& key, std::string_v
 
 std::optional<int> Int(const EnvironmentStorage* storage, const std::string& key, const StoredRange& range) {
     const auto value = Parsed<int>(storage, key, [&range](std::string_view text) { return ParseInt(text, range); });
-    if (value && range.outside == OutOfRange::Clamp && (*value == range.min || *value == range.max)) {
-        // Brought in from beyond an end: said, since the object never stores such a value.
+    if (value && range.outside == OutOfRange::Mend) {
         const auto raw = Text(storage, key);
-        if (Engine::Numbers::ParseInt64(*raw) != std::optional<int64_t>(*value)) {
-            WarnUnusable(key, *raw, fmt::format("it takes {0}", *value));
-        }
+        const auto stored = Engine::Numbers::ParseInt64(*raw);
+        if (stored && (*stored < range.min || *stored > range.max)) WarnUnusable(key, *raw, fmt::format("it takes {0}", *value));
     }
     return value;
 }

@@ -16,9 +16,10 @@ class EnvironmentStorage;
 // What an object does with a stored whole number outside the range it allows.
 enum class OutOfRange {
     Refuse,  // the value is not used: a warning, and the object starts from its authored state
-    Cap,     // above the range, its top, quietly (a count capped at its goal); below it, refused
-    Clamp,   // the nearest end of the range, with a warning
-    Wrap,    // taken round the range, quietly (turns of a dial, a position index among its positions)
+    Cap,     // above the range, its top (a count capped at its goal); below it, refused
+    Clamp,   // the nearest end of the range (a slot index past the last slot is the last)
+    Mend,    // the nearest end too, with a warning: the object never stores a value outside
+    Wrap,    // taken round the range (turns of a dial, a position index among its positions)
 };
 
 // The whole numbers an object can take, both ends included.
@@ -33,6 +34,7 @@ struct StoredRange {
     static StoredRange Index(int64_t positions) { return {0, positions - 1, OutOfRange::Wrap}; }
     static StoredRange Between(int64_t min, int64_t max) { return {min, max, OutOfRange::Refuse}; }
     static StoredRange Clamped(int64_t min, int64_t max) { return {min, max, OutOfRange::Clamp}; }
+    static StoredRange Mended(int64_t min, int64_t max) { return {min, max, OutOfRange::Mend}; }
 };
 
 // The one way scene objects read their values back from the environment storage. Every value is
@@ -43,7 +45,7 @@ struct StoredRange {
 // size of a stored number.
 namespace StoredValue {
 
-// {2} is AuthoredState or the value taken instead.
+// {2} is AuthoredState, or what is read instead where an object mends the value itself.
 inline constexpr const char* UnusableWarning = "The stored value \"{1}\" of \"{0}\" is not one its object can take; {2}.";
 inline constexpr const char* AuthoredState = "it starts from its authored state";
 

@@ -36,7 +36,7 @@ protected:
 // file may hold: none reads past the range, and a refused value leaves a warning.
 TEST_F(StoredValueTest, AWholeNumberIsReadOnlyWithinTheRangeItsObjectAllows) {
     const auto count = StoredRange::Count(5), index = StoredRange::Index(4), between = StoredRange::Between(1, 3),
-               clamped = StoredRange::Clamped(0, 9);
+               clamped = StoredRange::Clamped(0, 9), mended = StoredRange::Mended(0, 9);
     struct Case {
         const char* stored;
         StoredRange range;
@@ -48,8 +48,9 @@ TEST_F(StoredValueTest, AWholeNumberIsReadOnlyWithinTheRangeItsObjectAllows) {
         {"0.5", count, std::nullopt, true}, {"", count, std::nullopt, true}, {"nan", count, std::nullopt, true},
         {"7", index, 3, false},          {"-1", index, 3, false},        {"-2147483648", index, 0, false},
         {"2147483647", index, 3, false}, {"4", between, std::nullopt, true}, {"0", between, std::nullopt, true},
-        {"2", between, 2, false},        {"12", clamped, 9, true},       {"-3", clamped, 0, true},
+        {"2", between, 2, false},        {"12", clamped, 9, false},      {"-3", clamped, 0, false},
         {"9", clamped, 9, false},        {"1e300", clamped, std::nullopt, true},
+        {"12", mended, 9, true},         {"-3", mended, 0, true},        {"9", mended, 9, false},
         {"THREE", clamped, std::nullopt, true},
     };
     for (const auto& c : cases) {

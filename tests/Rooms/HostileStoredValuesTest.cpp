@@ -99,7 +99,15 @@ struct Figures {
 // A moment of the story: the checkpoints reached, in an order the graph allows.
 using Moment = std::vector<std::string>;
 
-class HostileStoredValuesTest : public ShippedRoomTest, public ::testing::WithParamInterface<const char*> {
+// A shard: the story and which third of its room scenes (the n-th, n + 3-th, ...), so that each
+// test stays short under the sanitizers and the shards run side by side.
+struct Shard {
+    const char* story;
+    size_t part;
+};
+constexpr size_t Parts = 3;
+
+class HostileStoredValuesTest : public ShippedRoomTest, public ::testing::WithParamInterface<Shard> {
 protected:
     // Thousands of saves are written: atomically still, but not pushed to the disk each time.
     HostileStoredValuesTest() { Engine::Files::SetSyncToDisk(false); }
@@ -233,12 +241,13 @@ protected:
         return StepUntil([&] { return Find("Hud/SettingsMenu/SoundsItem") != nullptr; }, 1);
     }
 
-    void Run(const std::string& story) {
+    void Run(const std::string& story, size_t part) {
         const auto scenes = RoomScenes(story);
         ASSERT_FALSE(scenes.empty()) << story;
         const auto& kinds = HostileKinds();
-        size_t turn = 0;
-        for (const auto& roomScene : scenes) {
+        size_t turn = part;
+        for (size_t index = part; index < scenes.size(); index += Parts) {
+            const std::string& roomScene = scenes[index];
             ++figures.scenes;
             std::set<std::string> sceneKeys;
             for (const Moment& moment : Moments(story, roomScene)) {
@@ -264,7 +273,7 @@ protected:
             }
             figures.keys += sceneKeys.size();
         }
-        std::cout << "[ figures  ] " << story << ": " << figures.scenes << " room scenes, " << figures.keys
+        std::cout << "[ figures  ] " << story << " part " << part + 1 << ": " << figures.scenes << " room scenes, " << figures.keys
                   << " keys, " << figures.loads << " loads; longest frame " << figures.longestFrame * 1000
                   << " ms (" << figures.longestWhere << ")\n";
     }
@@ -274,10 +283,18 @@ protected:
     bool calmTapAnswers = false;
 };
 
-TEST_P(HostileStoredValuesTest, NoStoredValueCrashesHangsOrBlocksTheRoom) { Run(GetParam()); }
+TEST_P(HostileStoredValuesTest, NoStoredValueCrashesHangsOrBlocksTheRoom) { Run(GetParam().story, GetParam().part); }
 
-INSTANTIATE_TEST_SUITE_P(Stories, HostileStoredValuesTest,
-                         ::testing::Values("HomeStory", "CatacombsStory", "DesertStory", "TempleStory"),
-                         [](const auto& info) { return std::string(info.param); });
+std::vector<Shard> Shards() {
+    std::vector<Shard> shards;
+    for (const char* story : {"HomeStory", "CatacombsStory", "DesertStory", "TempleStory"}) {
+        for (size_t part = 0; part < Parts; ++part) shards.push_back({story, part});
+    }
+    return shards;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stories, HostileStoredValuesTest, ::testing::ValuesIn(Shards()), [](const auto& info) {
+    return std::string(info.param.story) + "Part" + std::to_string(info.param.part + 1);
+});
 
 }  // namespace

@@ -37,13 +37,10 @@ void TempleCabinDrawer::OnStart() {
 }
 
 void TempleCabinDrawer::LoadStateFromEnvironment() {
-    using Names = Engine::EnumNames<TempleDrawerState>;
-    const std::string closed = Names::ToString(TempleDrawerState::CLOSED);
-    const std::string opened = Names::ToString(TempleDrawerState::OPENED);
-    currentState = StoredValue::Name<TempleDrawerState>(environmentStorage, envKey,
-                                                        {{closed, TempleDrawerState::CLOSED},
-                                                         {opened, TempleDrawerState::OPENED}})
-                       .value_or(TempleDrawerState::CLOSED);
+    // Any stored text but the closed state's name shows the drawer open: either way it plays.
+    const auto stored = StoredValue::Text(environmentStorage, envKey);
+    const bool closed = !stored || *stored == Engine::EnumNames<TempleDrawerState>::ToString(TempleDrawerState::CLOSED);
+    currentState = closed ? TempleDrawerState::CLOSED : TempleDrawerState::OPENED;
 }
 
 void TempleCabinDrawer::ShowDrawerState() {

@@ -32,7 +32,7 @@ void DesertBoardWindow::OnStart() {
 
 void DesertBoardWindow::LoadStateFromEnvironment() {
     const int last = std::max(0, static_cast<int>(sprites.size()) - 1);
-    currentState = StoredValue::Int(services.environment, envKey, StoredRange::Clamped(0, last))
+    currentState = StoredValue::Int(services.environment, envKey, StoredRange::Mended(0, last))
                        .value_or(std::clamp(initialState, 0, last));
 }
 
