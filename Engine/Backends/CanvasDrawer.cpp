@@ -2,36 +2,20 @@
 
 #include "Engine/Backends/ShaderLibrary.h"
 #include "Engine/Backends/TextureCache.h"
+#include "Engine/Backends/UiTextLayout.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Platform/Log.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiDrawList.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Engine {
 namespace {
-
-struct Placement {
-    LineAlignment lines;
-    float horizontal;  // 0 left, 0.5 centre, 1 right
-    float vertical;    // 0 bottom, 0.5 middle, 1 top
-};
-
-Placement PlacementOf(TextAlignment alignment) {
-    switch (alignment) {
-        case TextAlignment::TopLeft: return {LineAlignment::Left, 0, 1};
-        case TextAlignment::TopCenter: return {LineAlignment::Center, 0.5f, 1};
-        case TextAlignment::TopRight: return {LineAlignment::Right, 1, 1};
-        case TextAlignment::MiddleLeft: return {LineAlignment::Left, 0, 0.5f};
-        case TextAlignment::MiddleCenter: return {LineAlignment::Center, 0.5f, 0.5f};
-        case TextAlignment::MiddleRight: return {LineAlignment::Right, 1, 0.5f};
-        case TextAlignment::BottomLeft: return {LineAlignment::Left, 0, 0};
-        case TextAlignment::BottomCenter: return {LineAlignment::Center, 0.5f, 0};
-        case TextAlignment::BottomRight: return {LineAlignment::Right, 1, 0};
-    }
-    return {LineAlignment::Left, 0, 1};
-}
 
 float Length(const Vector3& v) { return std::sqrt(Vector3::Dot(v, v)); }
 
@@ -65,7 +49,7 @@ void CanvasDrawer::DrawScreenCanvas(const UiCanvasDraw& canvas, int width, int h
             state.scissor = true;
             state.scissorBox = WindowBox(item.clipRect, screen, width, height);
         }
-        DrawItem(item, state, 1.0f, true);
+        DrawItem(item, state, 1.0f, height, true);
     }
     batch.Flush();
 }
@@ -78,11 +62,11 @@ void CanvasDrawer::DrawWorldCanvas(const UiCanvasDraw& canvas, const SpriteBatch
             state.scissor = true;
             state.scissorBox = WindowBox(item.clipRect, viewProjection, width, height);
         }
-        DrawItem(item, state, pixelsPerUnit, false);
+        DrawItem(item, state, pixelsPerUnit, height, false);
     }
 }
 
-void CanvasDrawer::DrawItem(const UiDrawItem& item, DrawState state, float pixelsPerUnit, bool snapToPixels) {
+void CanvasDrawer::DrawItem(const UiDrawItem& item, DrawState state, float pixelsPerUnit, int screenHeight, bool snapToPixels) {
     // Fully transparent (an ended fade, a hidden group): nothing to draw, no text to lay out.
     if (item.color.a <= 0) return;
     state.program = &shaders.Get(ShaderLibrary::SpriteShader);
@@ -92,39 +76,30 @@ void CanvasDrawer::DrawItem(const UiDrawItem& item, DrawState state, float pixel
     const Vector3& bottomRight = item.corners[3];
     if (item.kind == UiDrawItem::Kind::Image) {
         const auto* sprite = item.image ? item.image->GetSprite().get() : nullptr;
-        state.texture = sprite ? textures.ForSprite(*sprite).Id() : textures.White().Id();
+        const Vector2 drawnPixels{Length(bottomRight - bottomLeft) * pixelsPerUnit, Length(topLeft - bottomLeft) * pixelsPerUnit};
+        state.texture = sprite ? textures.ForSprite(*sprite, drawnPixels).Id() : textures.White().Id();
         batch.Quad(state, {bottomLeft, bottomRight, item.corners[2], topLeft},
                    {Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}, Vector2{0, 0}}, item.color);
         return;
     }
-    if (!item.text || item.text->GetText().empty()) return;
+    const std::optional<TextRequest> request = TextRequestFor(item, pixelsPerUnit, screenHeight);
+    if (!request) return;
+    TextTexture* text = textures.ForText(*request);
+    if (!text) return;
+    if (!text->layout.fits && !text->reported) {
+        text->reported = true;
+        const GameObject& object = item.text->GetGameObject();
+        Log::Warning(TextDoesNotFitWarning, object.HierarchyPath(), object.GetScene() ? object.GetScene()->Name() : "");
+    }
 
-    const Vector3 across = bottomRight - bottomLeft;
-    const Vector3 upward = topLeft - bottomLeft;
-    const float width = Length(across);
-    const float height = Length(upward);
-    if (width <= 0 || height <= 0 || pixelsPerUnit <= 0) return;
-    const Placement placement = PlacementOf(item.text->Alignment());
-    TextRequest request;
-    request.font = item.text->Font();
-    request.pixelSize = static_cast<int>(std::lround(item.text->FontSize() * item.scale * pixelsPerUnit));
-    request.text = item.text->GetText();
-    request.wrapWidth = std::max(1, static_cast<int>(std::floor(width * pixelsPerUnit)));
-    request.alignment = placement.lines;
-    if (request.pixelSize < 1) return;
-    const GlTexture* texture = textures.ForText(request);
-    if (!texture) return;
-
-    // The text block sits in the rectangle by its alignment, and may spill over its bottom or top.
-    const float textWidth = static_cast<float>(texture->Width()) / pixelsPerUnit;
-    const float textHeight = static_cast<float>(texture->Height()) / pixelsPerUnit;
-    float x = (width - textWidth) * placement.horizontal;
-    float y = (height - textHeight) * placement.vertical;
-    const Vector3 right = across / width;
-    const Vector3 up = upward / height;
-    Vector3 origin = bottomLeft + right * x + up * y;
+    const GlTexture& texture = text->texture;
+    const float textWidth = static_cast<float>(texture.Width()) / pixelsPerUnit;
+    const float textHeight = static_cast<float>(texture.Height()) / pixelsPerUnit;
+    const Vector3 right = (bottomRight - bottomLeft) / Length(bottomRight - bottomLeft);
+    const Vector3 up = (topLeft - bottomLeft) / Length(topLeft - bottomLeft);
+    Vector3 origin = BlockOrigin(item, text->layout, pixelsPerUnit);
     if (snapToPixels) origin = {std::round(origin.x), std::round(origin.y), origin.z};
-    state.texture = texture->Id();
+    state.texture = texture.Id();
     batch.Quad(state, {origin, origin + right * textWidth, origin + right * textWidth + up * textHeight, origin + up * textHeight},
                {Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}, Vector2{0, 0}}, item.color);
 }

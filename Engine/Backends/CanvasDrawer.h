@@ -10,7 +10,7 @@ struct UiCanvasDraw;
 struct UiDrawItem;
 
 // Draws the UI's canvases: images as tinted pictures (or plain rectangles), texts laid out in
-// their rectangles through SDL2_ttf, each clipped to the rectangle masks above it. Screen-space
+// their rectangles by the shared rules (UiTextLayout: broken between words, shrunk to fit), each clipped to the rectangle masks above it. Screen-space
 // canvases are in pixels; world-space ones go through the camera matrix the batch holds.
 class CanvasDrawer {
 public:
@@ -23,7 +23,7 @@ public:
                          float pixelsPerUnit);
 
 private:
-    void DrawItem(const UiDrawItem& item, DrawState state, float pixelsPerUnit, bool snapToPixels);
+    void DrawItem(const UiDrawItem& item, DrawState state, float pixelsPerUnit, int screenHeight, bool snapToPixels);
 
     SpriteBatch& batch;
     TextureCache& textures;

@@ -74,21 +74,58 @@ TTF_Font* FontLibrary::Get(std::string_view name, int pixelSize) {
 
 SDL_Surface* FontLibrary::Render(std::string_view fontName, int pixelSize, const std::string& text, int wrapWidth,
                                  LineAlignment alignment) {
-    if (text.empty()) return nullptr;
-    TTF_Font* font = Get(fontName, pixelSize);
+    if (text.empty() || !Get(fontName, pixelSize)) return nullptr;
+    FontMeasure measure(*this, std::string(fontName));
+    return Render(fontName, text, BreakLines(text, pixelSize, wrapWidth, measure), alignment);
+}
+
+SDL_Surface* FontLibrary::Render(std::string_view fontName, std::string_view text, const TextLayout& layout,
+                                 LineAlignment alignment) {
+    if (text.empty() || layout.width <= 0 || layout.height <= 0) return nullptr;
+    TTF_Font* font = Get(fontName, layout.pixelSize);
     if (!font) return nullptr;
-    switch (alignment) {
-        case LineAlignment::Left: TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_LEFT); break;
-        case LineAlignment::Center: TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER); break;
-        case LineAlignment::Right: TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_RIGHT); break;
-    }
+    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, layout.width, layout.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!block) return nullptr;
+    SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
     const SDL_Color white{255, 255, 255, 255};
-    // Width 0 breaks lines only at '\n'.
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(std::max(0, wrapWidth)));
-    if (!surface) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    return rgba;
+    std::string line;
+    for (size_t index = 0; index < layout.lines.size(); ++index) {
+        const TextLine& range = layout.lines[index];
+        if (range.length == 0) continue;
+        line.assign(text.substr(range.begin, range.length));
+        SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, line.c_str(), white);
+        if (!drawn) continue;
+        // Copied as it is (no blending), so the glyphs' coverage becomes the block's alpha.
+        SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
+        SDL_Rect place{LineOffset(layout, range, alignment), static_cast<int>(index) * layout.lineHeight, drawn->w, drawn->h};
+        SDL_BlitSurface(drawn, nullptr, block, &place);
+        SDL_FreeSurface(drawn);
+    }
+    return block;
+}
+
+int FontMeasure::Width(std::string_view line, int pixelSize) {
+    TTF_Font* font = fonts.Get(fontName, pixelSize);
+    if (!font || line.empty()) return 0;
+    scratch.assign(line);
+    int width = 0;
+    int height = 0;
+    if (TTF_SizeUTF8(font, scratch.c_str(), &width, &height) != 0) return 0;
+    return width;
+}
+
+int FontMeasure::LineHeight(int pixelSize) {
+    TTF_Font* font = fonts.Get(fontName, pixelSize);
+    return font ? std::max(TTF_FontLineSkip(font), TTF_FontHeight(font)) : 0;
+}
+
+int LineOffset(const TextLayout& layout, const TextLine& line, LineAlignment alignment) {
+    switch (alignment) {
+        case LineAlignment::Left: return 0;
+        case LineAlignment::Center: return (layout.width - line.width) / 2;
+        case LineAlignment::Right: return layout.width - line.width;
+    }
+    return 0;
 }
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 
 #include "Engine/Backends/FontLibrary.h"
 #include "Engine/Backends/GlTexture.h"
+#include "Engine/Backends/UiTextLayout.h"
+#include "Engine/Core/Vector.h"
 
 #include <cstdint>
 #include <map>
@@ -13,19 +15,17 @@ namespace Engine {
 
 class Sprite;
 
-// A piece of text to draw: the texture is cached under all of these.
-struct TextRequest {
-    std::string font;
-    int pixelSize = 16;
-    std::string text;
-    // Line width in pixels; 0 breaks lines only at '\n'.
-    int wrapWidth = 0;
-    LineAlignment alignment = LineAlignment::Left;
+// A text's texture and the layout it was drawn from.
+struct TextTexture {
+    GlTexture texture;
+    TextLayout layout;
+    // Whether its not fitting was logged (once for each text drawn).
+    bool reported = false;
 };
 
-// The textures of one GL context: sprites (their PNG through SDL2_image, or a placeholder when
-// the picture is missing or unreadable), text, and two built-in pictures. Sprite textures are
-// kept on the sprite itself (its backend data) and remade when a new context starts; text
+// The textures of one GL context: sprites (their SVG or PNG through SDL2_image, or a stand-in
+// when the picture is missing or unreadable), text, and two built-in pictures. Sprite textures
+// are kept on the sprite itself (its backend data) and remade when a new context starts; text
 // textures are dropped when they have not been drawn for a while.
 class TextureCache {
 public:
@@ -40,19 +40,25 @@ public:
     const GlTexture& White();
     // A soft two-tone stripe that repeats (lines drawn with a tiled material).
     const GlTexture& Stripes();
-    const GlTexture& ForSprite(const Sprite& sprite);
-    // nullptr for empty text or without a font.
-    const GlTexture* ForText(const TextRequest& request);
+    // Largest side an SVG is rasterised at (GLES 3 guarantees 2048).
+    static constexpr int MaxVectorSide = 2048;
+
+    // `drawnPixels` is the size the sprite covers on screen; an SVG is rasterised at it, and
+    // again when it is drawn much larger later (never smaller, so a pulsing sprite is made once).
+    // Zero means the picture's own size.
+    const GlTexture& ForSprite(const Sprite& sprite, Vector2 drawnPixels = {});
+    // The text laid out in its box (see LayOut); nullptr for empty text or without a font.
+    TextTexture* ForText(const TextRequest& request);
 
     void EndFrame();
 
 private:
     struct CachedText {
-        GlTexture texture;
+        TextTexture text;
         uint64_t lastUsed = 0;
     };
 
-    GlTexture Load(const Sprite& sprite);
+    GlTexture Load(const Sprite& sprite, Vector2 rasterPixels);
 
     FontLibrary& fonts;
     std::shared_ptr<const bool> contextAlive;

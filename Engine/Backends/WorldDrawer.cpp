@@ -38,6 +38,11 @@ struct Placement {
 
     Vector3 operator()(float x, float y, float z = 0) const { return origin + axisX * x + axisY * y + axisZ * z; }
 
+    // The screen pixels a rectangle of this placement covers.
+    Vector2 Pixels(const Rect& rect, float pixelsPerUnit) const {
+        return {axisX.Magnitude() * std::fabs(rect.width) * pixelsPerUnit, axisY.Magnitude() * std::fabs(rect.height) * pixelsPerUnit};
+    }
+
     std::array<Vector3, 4> Quad(const Rect& rect, float z = 0) const {
         return {(*this)(rect.XMin(), rect.YMin(), z), (*this)(rect.XMax(), rect.YMin(), z), (*this)(rect.XMax(), rect.YMax(), z),
                 (*this)(rect.XMin(), rect.YMax(), z)};
@@ -124,10 +129,11 @@ void WorldDrawer::Draw(const World& world, int width, int height, const std::vec
     reportedNoCamera = false;
     const SpriteBatch::Matrix viewProjection = CameraMatrix(*camera, width, height);
     batch.SetViewProjection(viewProjection);
-    DrawMasks(world);
-
     const float halfHeight = std::fabs(camera->orthographicSize);
     const float pixelsPerUnit = halfHeight > 0 ? static_cast<float>(height) / (2.0f * halfHeight) : 1.0f;
+    screenPixelsPerUnit = pixelsPerUnit;
+    DrawMasks(world);
+
     size_t nextCanvas = 0;
     const auto drawCanvasesBefore = [&](std::pair<int, int> sorting, bool all) {
         while (nextCanvas < worldCanvases.size()) {
@@ -161,22 +167,25 @@ void WorldDrawer::DrawMasks(const World& world) {
     for (SpriteMask* mask : world.FindObjectsOfType<SpriteMask>()) {
         const auto& sprite = mask->GetSprite();
         if (!mask->Enabled() || mask->IsDestroying() || !sprite) continue;
+        const Placement place(mask->GetTransform());
         DrawState state;
         state.program = &shaders.Get(ShaderLibrary::SpriteShader);
-        state.texture = textures.ForSprite(*sprite).Id();
+        state.texture = textures.ForSprite(*sprite, place.Pixels(sprite->LocalRect(), screenPixelsPerUnit)).Id();
         state.stencil = StencilMode::WriteMask;
         state.alphaCutoff = 0.5f;
-        batch.Quad(state, Placement(mask->GetTransform()).Quad(sprite->LocalRect()), PictureUvs(false, false), Color::White());
+        batch.Quad(state, place.Quad(sprite->LocalRect()), PictureUvs(false, false), Color::White());
     }
 }
 
 void WorldDrawer::DrawSprite(const SpriteRenderer& renderer) {
     const auto& sprite = renderer.GetSprite();
     if (!sprite) return;
-    DrawState state = StateFor(renderer.DrawnMaterial(), ShaderLibrary::SpriteShader, textures.ForSprite(*sprite).Id());
+    const Placement place(renderer.GetTransform());
+    const Rect rect = renderer.LocalRect();
+    DrawState state = StateFor(renderer.DrawnMaterial(), ShaderLibrary::SpriteShader,
+                               textures.ForSprite(*sprite, place.Pixels(rect, screenPixelsPerUnit)).Id());
     state.stencil = StencilFor(renderer.MaskInteraction());
-    batch.Quad(state, Placement(renderer.GetTransform()).Quad(renderer.LocalRect()),
-               PictureUvs(renderer.FlipX(), renderer.FlipY()), renderer.GetColor());
+    batch.Quad(state, place.Quad(rect), PictureUvs(renderer.FlipX(), renderer.FlipY()), renderer.GetColor());
 }
 
 void WorldDrawer::DrawLine(const LineRenderer& renderer) {
@@ -245,9 +254,10 @@ void WorldDrawer::DrawTilemap(const Tilemap& renderer) {
     for (const TilemapEntry& entry : renderer.Tiles()) {
         if (!entry.tile || !entry.tile->GetSprite()) continue;
         const Sprite& sprite = *entry.tile->GetSprite();
-        const DrawState state = StateFor(renderer.DrawnMaterial(), ShaderLibrary::SpriteShader, textures.ForSprite(sprite).Id());
         // The tile's picture at its own size, its pivot on the cell's centre.
         Rect rect = sprite.LocalRect();
+        const DrawState state = StateFor(renderer.DrawnMaterial(), ShaderLibrary::SpriteShader,
+                                         textures.ForSprite(sprite, place.Pixels(rect, screenPixelsPerUnit)).Id());
         rect.x += (entry.cell.x + 0.5f) * cell.x;
         rect.y += (entry.cell.y + 0.5f) * cell.y;
         batch.Quad(state, place.Quad(rect, entry.cell.z * cell.z), PictureUvs(false, false),

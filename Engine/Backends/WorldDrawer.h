@@ -49,6 +49,8 @@ private:
     TextureCache& textures;
     ShaderLibrary& shaders;
     bool reportedNoCamera = false;
+    // Screen pixels per world unit of the frame being drawn.
+    float screenPixelsPerUnit = 1.0f;
 };
 
 }  // namespace Engine

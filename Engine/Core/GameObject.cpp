@@ -14,6 +14,12 @@ GameObject::~GameObject() {
     children.clear();
 }
 
+std::string GameObject::HierarchyPath() const {
+    std::string path = name;
+    for (const GameObject* above = parent; above; above = above->parent) path = above->name + '/' + path;
+    return path;
+}
+
 bool GameObject::IsDestroying() const {
     for (const GameObject* object = this; object; object = object->parent) {
         if (object->destroying) return true;

@@ -44,6 +44,8 @@ public:
     Transform& GetTransform() { return transform; }
     const Transform& GetTransform() const { return transform; }
     GameObject* Parent() const { return parent; }
+    // The names from its root down to it, joined by '/' ("Room/Hud/HintButton"), for messages.
+    std::string HierarchyPath() const;
 
     // The scene it lives in (the kept objects' scene after World::KeepAcrossLoads); nullptr for
     // template objects.

@@ -5,8 +5,11 @@
 #include "Engine/Platform/Resources.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -31,6 +34,53 @@ std::optional<Vector2> ReadPngSize(const std::string& file) {
     return Vector2(static_cast<float>(width), static_cast<float>(height));
 }
 
+// The number in an attribute of the root <svg> tag ("width", "height"), or the viewBox's size.
+std::optional<float> SvgAttributeNumber(std::string_view tag, std::string_view name, int index = 0) {
+    size_t at = 0;
+    while ((at = tag.find(name, at)) != std::string_view::npos) {
+        const bool startsWord = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t');
+        const size_t equals = at + name.size();
+        if (!startsWord || equals >= tag.size() || tag[equals] != '=') {
+            at = equals;
+            continue;
+        }
+        const size_t open = tag.find_first_of("\"'", equals);
+        const size_t close = open == std::string_view::npos ? open : tag.find(tag[open], open + 1);
+        if (close == std::string_view::npos) return std::nullopt;
+        std::string value(tag.substr(open + 1, close - open - 1));
+        const char* cursor = value.c_str();
+        for (int i = 0;; ++i) {
+            char* end = nullptr;
+            const float number = std::strtof(cursor, &end);
+            if (end == cursor) return std::nullopt;
+            if (i == index) return std::isfinite(number) && number > 0 ? std::optional<float>(number) : std::nullopt;
+            cursor = end;
+            while (*cursor == ' ' || *cursor == ',') ++cursor;
+        }
+    }
+    return std::nullopt;
+}
+
+// The size an SVG gives itself: its width and height, else its viewBox's.
+std::optional<Vector2> ReadSvgSize(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    const size_t open = head.find("<svg");
+    const size_t close = open == std::string::npos ? open : head.find('>', open);
+    if (close == std::string::npos) return std::nullopt;
+    const std::string_view tag = std::string_view(head).substr(open, close - open);
+    auto width = SvgAttributeNumber(tag, "width");
+    auto height = SvgAttributeNumber(tag, "height");
+    if (!width || !height) {
+        width = SvgAttributeNumber(tag, "viewBox", 2);
+        height = SvgAttributeNumber(tag, "viewBox", 3);
+    }
+    if (!width || !height) return std::nullopt;
+    return Vector2(*width, *height);
+}
+
 }  // namespace
 
 Sprite::Sprite(std::string name, Vector2 pixelSize, float pixelsPerUnit, Vector2 pivot)
@@ -46,6 +96,7 @@ Rect Sprite::LocalRect() const {
 
 std::shared_ptr<Sprite> Sprite::Load(const std::string& resourcePath) {
     Vector2 pixelSize{PlaceholderPixels, PlaceholderPixels};
+    bool sizeGiven = false;
     float pixelsPerUnit = DefaultPixelsPerUnit;
     Vector2 pivot{0.5f, 0.5f};
 
@@ -58,9 +109,22 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& resourcePath) {
             if (json->contains("pivot")) {
                 if (auto value = AssetJson::ReadVector4((*json)["pivot"])) pivot = {value->x, value->y};
             }
-            if (auto width = AssetJson::ReadFloat(*json, "width"); width && *width > 0) pixelSize.x = *width;
-            if (auto height = AssetJson::ReadFloat(*json, "height"); height && *height > 0) pixelSize.y = *height;
+            const auto width = AssetJson::ReadFloat(*json, "width");
+            const auto height = AssetJson::ReadFloat(*json, "height");
+            if (width && *width > 0) pixelSize.x = *width;
+            if (height && *height > 0) pixelSize.y = *height;
+            sizeGiven = (width && *width > 0) || (height && *height > 0);
         }
+    }
+
+    if (auto svg = Resources::FindFile("Assets/" + resourcePath, ".svg")) {
+        if (auto ownSize = ReadSvgSize(*svg)) {
+            auto sprite = std::make_shared<Sprite>(resourcePath, sizeGiven ? pixelSize : *ownSize, pixelsPerUnit, pivot);
+            sprite->pictureFile = std::move(svg);
+            sprite->vector = true;
+            return sprite;
+        }
+        Log::Warning("The picture {0} is not a readable SVG (an <svg> tag with a width and height or a viewBox).", resourcePath);
     }
 
     auto file = Resources::FindFile("Assets/" + resourcePath, ".png");

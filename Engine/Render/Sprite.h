@@ -10,12 +10,14 @@
 namespace Engine {
 
 // A picture asset, shared by everything that names its resource path (so sprites compare by
-// identity). Headless only its size is known: the pixel size is read from the PNG's header under
-// Assets/, and a small optional sidecar ("<path>.sprite.json") gives the pixels per world unit,
-// the pivot, and the size to use when the picture is missing:
+// identity). The picture is "Assets/<path>.svg" (drawn at the size it covers on screen) or else
+// "Assets/<path>.png". Headless only its size is known. A small optional sidecar
+// ("<path>.sprite.json") gives the pixels per world unit, the pivot, and the size:
 //   { "pixelsPerUnit": 100, "pivot": [0.5, 0.5], "width": 256, "height": 128 }
-// A missing picture is still a usable sprite (PlaceholderPixels square unless the sidecar says
-// otherwise); the window backend draws it as a placeholder with its name.
+// A PNG's size is read from its header; an SVG takes the sidecar's size (so that the scenes
+// authored against it keep their layout) or else its own. A missing picture is a warning and
+// still a usable sprite (PlaceholderPixels square unless the sidecar says otherwise), which the
+// window backend draws as a stand-in shape.
 class Sprite {
 public:
     static constexpr float DefaultPixelsPerUnit = 100.0f;
@@ -40,14 +42,16 @@ public:
     // The picture's rectangle in the renderer's local space.
     Rect LocalRect() const;
 
-    // The PNG file, when the picture exists; nothing means a placeholder.
+    // The SVG or PNG file, when the picture exists; nothing means a stand-in.
     const std::optional<std::string>& PictureFile() const { return pictureFile; }
     bool HasPicture() const { return pictureFile.has_value(); }
+    // An SVG picture, rasterised at the size it is drawn.
+    bool IsVector() const { return vector; }
 
     BackendData* GetBackendData() const { return backendData.get(); }
     void SetBackendData(std::unique_ptr<BackendData> data) const { backendData = std::move(data); }
 
-    // Never fails: a missing picture becomes a placeholder sprite, a damaged sidecar is logged.
+    // Never fails: a missing picture becomes a stand-in sprite; it and a damaged sidecar are logged.
     static std::shared_ptr<Sprite> Load(const std::string& resourcePath);
 
 private:
@@ -56,6 +60,7 @@ private:
     float pixelsPerUnit;
     Vector2 pivot;
     std::optional<std::string> pictureFile;
+    bool vector = false;
     mutable std::unique_ptr<BackendData> backendData;
 };
 

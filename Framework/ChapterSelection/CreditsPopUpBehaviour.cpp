@@ -9,6 +9,7 @@ namespace Game {
 
 void CreditsPopUpBehaviour::OnStart() {
     SetHubText(musicText, musicKey);
+    SetHubText(picturesText, picturesKey);
     SetHubText(termsText, termsKey);
 }
 
@@ -18,6 +19,8 @@ void CreditsPopUpBehaviour::RegisterType(Engine::TypeRegistry& registry) {
     registry.Register<CreditsPopUpBehaviour>("CreditsPopUpBehaviour")
         .Field("musicKey", &CreditsPopUpBehaviour::musicKey)
         .Field("musicText", &CreditsPopUpBehaviour::musicText)
+        .Field("picturesKey", &CreditsPopUpBehaviour::picturesKey)
+        .Field("picturesText", &CreditsPopUpBehaviour::picturesText)
         .Field("termsKey", &CreditsPopUpBehaviour::termsKey)
         .Field("termsText", &CreditsPopUpBehaviour::termsText)
         .Field("termsURL", &CreditsPopUpBehaviour::termsURL)

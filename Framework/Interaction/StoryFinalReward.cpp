@@ -1,8 +1,10 @@
 #include "Framework/Interaction/StoryFinalReward.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Framework/Audio/SoundManager.h"
+#include "Framework/Hud/StoryTexts/StaticStoryText.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/ChapterProgress/ChapterProgressService.h"
 #include "GameController/GameController.h"
@@ -24,9 +26,21 @@ void StoryFinalReward::OnStart() {
 void StoryFinalReward::OnPointerUp() {
     if (!shownReward) {
         ShowReward();
-    } else if (!transitionedToChapter) {
-        TransitionToChapter();
+    } else if (!leaving) {
+        leaving = true;
+        if (auto* shown = invitation.Get()) shown->SetActive(false);
+        // An inactive reward cannot wait: it ends the story at once.
+        if (StartSequence(LeaveAfterClosingText()).Empty()) TransitionToChapter();
     }
+}
+
+Engine::Sequence StoryFinalReward::LeaveAfterClosingText() {
+    // The closing text is typed from the reward animation's start; a tap before it ends waits for it.
+    while (const auto* closing = GetGameObject().GetComponent<StaticStoryText>()) {
+        if (!closing->IsDisplaying()) break;
+        co_await Engine::NextFrame();
+    }
+    TransitionToChapter();
 }
 
 void StoryFinalReward::ShowReward() {
@@ -40,6 +54,7 @@ void StoryFinalReward::ShowReward() {
 }
 
 void StoryFinalReward::TransitionToChapter() {
+    if (transitionedToChapter) return;
     if (chapterProgressService) chapterProgressService->SolveStory(chapterName, storyName);
     // The story is recorded and the hub reached even when its final checkpoint is missing.
     if (checkpoint && playerProgressService) playerProgressService->ReachCheckpoint(checkpoint);
@@ -47,7 +62,10 @@ void StoryFinalReward::TransitionToChapter() {
     GameController::Instance().SetCurrentScene(std::make_shared<PictureNavigatorScene>());
 }
 
-void StoryFinalReward::FinishShowReward() { shownReward = true; }
+void StoryFinalReward::FinishShowReward() {
+    shownReward = true;
+    if (auto* shown = invitation.Get()) shown->SetActive(true);
+}
 
 void StoryFinalReward::PlaySound() {
     if (auto* manager = sound.Get()) manager->PlaySound();
@@ -60,6 +78,7 @@ void StoryFinalReward::RegisterType(Engine::TypeRegistry& registry) {
         .Field("storyName", &StoryFinalReward::storyName)
         .Field("triggerName", &StoryFinalReward::triggerName)
         .Field("sound", &StoryFinalReward::sound)
+        .Field("invitation", &StoryFinalReward::invitation)
         .Method("FinishShowReward", &StoryFinalReward::FinishShowReward)
         .Method("PlaySound", &StoryFinalReward::PlaySound);
 }

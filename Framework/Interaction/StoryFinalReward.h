@@ -2,10 +2,12 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Handle.h"
+#include "Engine/Core/Sequence.h"
 
 #include <string>
 
 namespace Engine {
+class GameObject;
 class TypeRegistry;
 }
 
@@ -16,10 +18,14 @@ class ChapterProgressService;
 class CheckpointService;
 class PlayerProgressService;
 class SoundManager;
+class StaticStoryText;
 
 // A story's final reward, taken in two taps. Taps before the reward animation's end event mark the
-// final scene as playing and set the reward trigger; the first tap after it records the story as
-// solved, reaches the final checkpoint and returns to the hub; later taps do nothing.
+// final scene as playing and set the reward trigger; the end event shows the invitation to the
+// second tap (a glow and a caption, when the scene gives one). The first tap after it records the
+// story as solved, reaches the final checkpoint and returns to the hub, once the story's closing
+// text (a StaticStoryText on the same object, when it has one) has been shown whole; later taps do
+// nothing.
 class StoryFinalReward : public Engine::Component {
 public:
     std::string checkpointName;
@@ -28,6 +34,8 @@ public:
     std::string triggerName;
     // May be empty.
     Engine::Handle<SoundManager> sound;
+    // Shown once the reward has been shown, hidden by the second tap; may be empty.
+    Engine::Handle<Engine::GameObject> invitation;
 
     bool ShownReward() const { return shownReward; }
     bool TransitionedToChapter() const { return transitionedToChapter; }
@@ -44,6 +52,8 @@ public:
 
 private:
     void ShowReward();
+    // Waits for the closing text to be read, then ends the story.
+    Engine::Sequence LeaveAfterClosingText();
     void TransitionToChapter();
 
     PlayerProgressService* playerProgressService = nullptr;
@@ -51,6 +61,7 @@ private:
     CheckpointService* checkpointService = nullptr;
     const Checkpoint* checkpoint = nullptr;
     bool shownReward = false;
+    bool leaving = false;
     bool transitionedToChapter = false;
 };
 

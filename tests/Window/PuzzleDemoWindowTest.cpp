@@ -65,10 +65,10 @@ TEST_F(PuzzleDemoWindowTest, TheSlidingTilesShowEveryTile) {
     REQUIRE_TEST_DISPLAY();
     Shoot("SlidingTiles3x5");
     // Light wood away from home, green at home (the tint keeps the wood's green).
-    const int wood = Count(Rgb(238, 222, 184)) + Count(Rgb(0, 222, 0));
+    const int wood = Count(Rgb(243, 231, 207)) + Count(Rgb(0, 231, 0));
     EXPECT_GT(wood, 14 * 2500) << "fourteen tiles";
     EXPECT_LT(wood, 15 * 5625) << "no more than fourteen tiles";
-    EXPECT_GT(Count(Rgb(40, 30, 20)) + Count(Rgb(0, 30, 0)), 14 * 150) << "their numbers";
+    EXPECT_GT(Count(Rgb(59, 47, 42)) + Count(Rgb(0, 47, 0)), 14 * 150) << "their numbers";
 }
 
 TEST_F(PuzzleDemoWindowTest, TheJigsawShowsItsFrameAndThePiecesOnTheTray) {
@@ -78,7 +78,7 @@ TEST_F(PuzzleDemoWindowTest, TheJigsawShowsItsFrameAndThePiecesOnTheTray) {
     // The pieces' sky, house, sun and grass on the tray in the left half (they may lie on one
     // another: at least one whole piece shows).
     int pieces = 0;
-    for (const auto& colour : {Rgb(135, 196, 235), Rgb(205, 90, 70), Rgb(250, 215, 60), Rgb(92, 170, 80)})
+    for (const auto& colour : {Rgb(159, 208, 240), Rgb(160, 71, 46), Rgb(255, 216, 74), Rgb(111, 179, 90)})
         pieces += Count(colour, 480);
     EXPECT_GT(pieces, 4000);
 }

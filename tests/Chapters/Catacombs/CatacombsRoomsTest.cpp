@@ -38,6 +38,8 @@ TEST_F(CatacombsRoomsTest, TheReliquaryEndsTheStory) {
     world.StepSeconds(1);
     EXPECT_FALSE(Reached("CATACOMBS_STORY_FINISHED"));
     Tap("Reliquary");
+    // The hub comes once the closing text has been read.
+    world.StepSeconds(6);
     EXPECT_TRUE(Controller().DisplayingPictureNavigatorScene());
     EXPECT_TRUE(Game::ChapterProgressService::Instance().IsSolved(Chapter, Story));
     Reload("Sanctum");

@@ -148,6 +148,8 @@ TEST_F(GalleryRoadTest, FromTheHallToTheEndOfTheStory) {
     Tap("MaskSpot/MaskFloating/Mask");
     StepSeconds(1);
     Tap("MaskSpot/MaskFloating/Mask");
+    // The hub comes once the closing text has been read.
+    StepSeconds(6);
     EXPECT_TRUE(Controller().DisplayingPictureNavigatorScene());
     EXPECT_EQ(WarningsAndErrors(), std::vector<std::string>{});
 }

@@ -20,6 +20,8 @@ TEST_F(TombRewardTest, TheOpenedTombsMaskEndsTheStory) {
     StepSeconds(1);
     EXPECT_FALSE(Reached("DESERT_STORY_FINISHED"));
     Tap("MaskSpot/MaskFloating/Mask");
+    // The hub comes once the closing text has been read.
+    StepSeconds(6);
     EXPECT_TRUE(Controller().DisplayingPictureNavigatorScene());
     EXPECT_TRUE(Game::ChapterProgressService::Instance().IsSolved("Chapter9", Story));
     ExpectNoWarnings();

@@ -77,7 +77,8 @@ TEST_F(AltarTest, TheHalvesCombineAndTheEmeraldEndsTheStory) {
     EXPECT_GT(line.StartColor().a, 0.5f);
     EXPECT_EQ(WarningsAndErrors(), 0u);
     Tap(Reward);
-    EXPECT_TRUE(Controller().DisplayingPictureNavigatorScene());
+    // The hub comes once the closing text has been read.
+    EXPECT_TRUE(StepUntil([] { return Controller().DisplayingPictureNavigatorScene(); }, 6));
     EXPECT_TRUE(Game::ChapterProgressService::Instance().IsSolved("Chapter10", "TempleStory"));
     Enter("Altar");
     EXPECT_TRUE(HasReached("TEMPLE_STORY_FINISHED"));

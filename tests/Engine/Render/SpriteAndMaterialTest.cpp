@@ -130,6 +130,33 @@ TEST_F(RenderTest, SpriteSizeComesFromThePictureAndItsSettings) {
     EXPECT_EQ(missing->Size(), Vector2(1, 1));
 }
 
+TEST_F(RenderTest, AnSvgPictureKeepsTheSizeItsSettingsGiveElseItsOwn) {
+    const auto savedRoot = Paths::ResourceRoot();
+    const auto root = world.PersistentPath() / "resources";
+    std::filesystem::create_directories(root / "Assets" / "Home");
+    const auto write = [&](const char* name, const char* text) { std::ofstream(root / "Assets" / "Home" / name) << text; };
+    // The scene was laid out against the settings' size; a PNG beside the SVG is not used.
+    write("tv.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32"><rect/></svg>)");
+    write("tv.png", "not read");
+    write("lamp.svg", "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"\n viewBox='0 0 120.5 60'><rect/></svg>");
+    write("broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect/></svg>");
+    Paths::SetResourceRoot(root);
+    world.SetResource("Assets/Home/tv.sprite", R"({ "pixelsPerUnit": 100, "width": 260, "height": 220 })");
+
+    const auto tv = Sprite::Load("Home/tv");
+    const auto lamp = Sprite::Load("Home/lamp");
+    const auto broken = Sprite::Load("Home/broken");
+    Paths::SetResourceRoot(savedRoot);
+
+    EXPECT_TRUE(tv->IsVector());
+    EXPECT_EQ(*tv->PictureFile(), (root / "Assets" / "Home" / "tv.svg").string());
+    EXPECT_EQ(tv->PixelSize(), Vector2(260, 220));
+    EXPECT_TRUE(lamp->IsVector());
+    EXPECT_EQ(lamp->PixelSize(), Vector2(120.5f, 60));
+    EXPECT_FALSE(broken->HasPicture());
+    EXPECT_TRUE(world.Log().Contains(LogLevel::Warning, "Home/broken"));
+}
+
 TEST_F(RenderTest, SpriteBoundsFollowTransformAndFlip) {
     auto& object = world.CreateObject("Board");
     object.GetTransform().SetPosition({10, 0, 0});

@@ -1,0 +1,71 @@
+// Each story's last room: the reward's first tap shows it and invites the second; the second ends
+// the story, but only once the closing text has been shown whole.
+#include "tests/Support/ShippedRoomTestSupport.h"
+
+#include "Engine/UI/Text.h"
+#include "Framework/Hud/StoryTexts/StoryPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct StoryEnding {
+    std::string story;
+    std::string roomScene;
+    std::string reward;
+    std::string finalCheckpoint;
+    std::string closingKey;
+};
+void PrintTo(const StoryEnding& ending, std::ostream* out) { *out << ending.story; }
+
+const StoryEnding Endings[] = {
+    {"HomeStory", "HallwayChest", "ChestOpen/PhotoAlbum", "HOME_STORY_FINISHED", "HOME_ALBUM_FOUND"},
+    {"CatacombsStory", "Sanctum", "Reliquary", "CATACOMBS_STORY_FINISHED", "CATACOMBS_RELIQUARY_FOUND"},
+    {"DesertStory", "Sarcophagus", "MaskFloating/Mask", "DESERT_STORY_FINISHED", "DESERT_MASK_FOUND"},
+    {"TempleStory", "Altar", "StatueReward/Reward", "TEMPLE_STORY_FINISHED", "TEMPLE_EMERALD_FOUND"},
+};
+
+class StoryEndingsTest : public ShippedRoomTest, public ::testing::WithParamInterface<StoryEnding> {};
+
+TEST_P(StoryEndingsTest, TheRewardInvitesASecondTapAndTheClosingTextIsReadWholeBeforeTheHub) {
+    const StoryEnding& ending = GetParam();
+    ASSERT_NO_FATAL_FAILURE(EnterRoom(ending.story, ending.roomScene));
+    RoomProgress allButTheEnd;
+    for (const auto& [name, checkpoint] : Controller().CheckpointService()->Checkpoints()) {
+        if (name != ending.finalCheckpoint) allButTheEnd.Reached({name});
+    }
+    ASSERT_NO_FATAL_FAILURE(EnterRoom(ending.story, ending.roomScene, allButTheEnd));
+    const std::string invitation = ending.reward + "/RewardInvitation";
+    EXPECT_EQ(Find(invitation), nullptr) << "invited before the reward was shown";
+
+    ASSERT_NO_FATAL_FAILURE(Tap(ending.reward));
+    ASSERT_TRUE(StepUntil([&] { return Find(invitation) != nullptr; }, 10)) << "the second tap is never invited";
+    Step(2);
+    const auto* caption = Get<Engine::Text>(invitation + "/Caption/Text");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(caption->GetText().empty());
+
+    const std::string closing = Game::TextOf(Game::CurrentLanguageService(), ending.closingKey);
+    ASSERT_FALSE(closing.empty());
+    ASSERT_NO_FATAL_FAILURE(Tap(ending.reward));
+    EXPECT_EQ(Find(invitation), nullptr) << "still inviting after the second tap";
+    std::string longestShown;
+    const bool reachedHub = StepUntil([&] {
+        if (ActiveScene() == "PictureNavigatorScene") return true;
+        const Game::StoryPanel panel = Game::StoryPanel::Find();
+        if (panel.IsShown() && panel.textMesh && panel.textMesh->GetText().size() > longestShown.size()) {
+            longestShown = panel.textMesh->GetText();
+        }
+        return false;
+    }, 15);
+    ASSERT_TRUE(reachedHub) << ActiveScene();
+    EXPECT_EQ(longestShown, closing) << "the hub came before the closing text was shown whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stories, StoryEndingsTest, ::testing::ValuesIn(Endings),
+                         [](const auto& info) { return info.param.story; });
+
+}  // namespace
