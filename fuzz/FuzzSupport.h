@@ -19,7 +19,7 @@
 
 namespace Fuzz {
 
-// The story whose files the inputs stand for.
+// The story whose files the inputs stand for, unless a target picks one of the others.
 constexpr const char* Chapter = "Chapter7";
 constexpr const char* Story = "HomeStory";
 constexpr const char* DataFileNames[] = {"rooms",         "checkpoints",    "hints",        "items",
@@ -27,6 +27,12 @@ constexpr const char* DataFileNames[] = {"rooms",         "checkpoints",    "hin
                                          "character_stages"};
 
 inline std::string Text(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+
+// One of the four stories, picked by the input itself (the same input picks the same story).
+inline Game::StoryPath PickStory(const std::string& text) {
+    const auto paths = Game::StoryResourceFolderManager::AllStoryPaths();
+    return paths[std::hash<std::string>{}(text) % paths.size()];
+}
 
 // A world whose resources are the shipped files; every singleton of the game state starts over.
 class Session {
@@ -53,9 +59,9 @@ public:
 
     // Every story but the fuzzed one gets empty data files: each input then pays for reading one
     // story's data, not four.
-    void EmptyOtherStories() {
+    void EmptyOtherStories(const std::string& fuzzedStory = Story) {
         for (const auto& path : Game::StoryResourceFolderManager::AllStoryPaths()) {
-            if (path.StoryFolder == Story) continue;
+            if (path.StoryFolder == fuzzedStory) continue;
             for (const char* name : DataFileNames) {
                 world->SetResource(Game::StoryDataPath(path.ChapterFolder, path.StoryFolder, name), "{}");
             }

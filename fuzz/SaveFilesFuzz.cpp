@@ -1,6 +1,6 @@
-// One input is written as every save file of a story, the chapter progress and the stored
-// settings; the game state then loads them all and plays on (a pick-up, a checkpoint, a hint,
-// a setting), which copies and writes back what was read.
+// One input is written as every save file of a story (one of the four, picked by the input), the
+// chapter progress and the stored settings; the game state then loads them all and plays on (a
+// pick-up, a checkpoint, a hint, a setting), which copies and writes back what was read.
 
 #include "FuzzSupport.h"
 
@@ -15,13 +15,13 @@
 #include "GameController/MyPlayerPrefs/PlayerPrefsService.h"
 #include "GameController/PlayerProgress/PlayerProgressProviders.h"
 
-using Fuzz::Chapter;
-using Fuzz::Story;
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = Fuzz::Text(data, size);
+    const Game::StoryPath picked = Fuzz::PickStory(text);
+    const std::string& Chapter = picked.ChapterFolder;
+    const std::string& Story = picked.StoryFolder;
     Fuzz::Session session;
-    session.EmptyOtherStories();
+    session.EmptyOtherStories(Story);
     const auto saves = session.World().PersistentPath();
     for (const char* name : {"player_progress.json", "environment_storage.json", "inventory.json", "seen_hints.json"}) {
         Engine::Files::WriteAtomic(saves / Chapter / Story / name, text);

@@ -1,6 +1,7 @@
 // One input stands for every data file of a story (its rooms, checkpoints, hints, items, texts,
-// music, starting rooms, achievements and character stages); every service is built over them
-// and the story is played to its end through the checkpoints the data makes solvable.
+// music, starting rooms, achievements and character stages) and for the global texts; every
+// service is built over them and the story is played to its end through the checkpoints the
+// data makes solvable.
 
 #include "FuzzSupport.h"
 
@@ -26,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::Session session;
     session.EmptyOtherStories();
     for (const char* name : Fuzz::DataFileNames) session.World().SetResource(Game::StoryDataPath(Chapter, Story, name), text);
+    session.World().SetResource(Game::LanguageRepositoryProvider::GlobalTextsPath, text);
 
     Game::RoomService::Instance();
     auto& progress = *Game::PlayerProgressServiceProvider::Instance().GetInstance(Chapter, Story);

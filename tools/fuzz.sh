@@ -14,13 +14,17 @@ seeds() {
     SaveFiles) find fuzz/seeds/saves -name '*.json' ;;
     StoryData) find Data -name '*.json' ;;
     SceneFile) find Scenes -name '*.json' ! -name '*.controller.json' ! -name '*.sprite.json' ;;
+    SceneTable) echo Scenes/scenes.json ;;
     AnimatorController) find Scenes -name '*.controller.json' ;;
+    AssetFiles) find Assets -name '*.sprite.json' | sort | head -40; find Assets -name '*.clip.json' | sort | head -20
+                find Assets \( -name '*.material.json' -o -name '*.tile.json' -o -name '*.mixer.json' \) ;;
+    RoomStoredValues) find fuzz/seeds/stored-values -type f ;;
   esac
 }
 
 # Plain scheduling (-entropic=0): over a binary this large the entropic bookkeeping took most of
 # the time, and several times more inputs run without it.
-targets=(SaveFiles StoryData SceneFile AnimatorController)
+targets=(SaveFiles StoryData SceneFile SceneTable AnimatorController AssetFiles RoomStoredValues)
 pids=()
 for target in "${targets[@]}"; do
   binary="$build/fuzz_$target"

@@ -5,13 +5,14 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Platform/Log.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 namespace Game {
 
 void PlaySoundEffect(Engine::Component& owner, bool canRepeat, bool canOverride, const std::string& environmentKey) {
     auto* storage = GameController::Instance().EnvironmentStorage();
-    if (!canRepeat && storage && storage->Get(environmentKey).has_value()) return;
+    if (!canRepeat && StoredValue::Has(storage, environmentKey)) return;
 
     auto* source = owner.GetComponent<Engine::AudioSource>();
     if (!source) {

@@ -4,6 +4,7 @@
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 namespace Game {
@@ -12,7 +13,7 @@ bool OneShotAnimation::Begin(const Engine::Component& owner, std::string markerK
     key = std::move(markerKey);
     storage = GameController::Instance().EnvironmentStorage();
     if (auto* found = RequireAnimator(owner)) animator = *found;
-    played = storage && storage->Get(key).has_value();
+    played = StoredValue::Has(storage, key);
     return played;
 }
 

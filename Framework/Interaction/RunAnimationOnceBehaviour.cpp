@@ -4,6 +4,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 namespace Game {
@@ -18,7 +19,7 @@ void RunAnimationOnceBehaviour::BufferedOnStart() {
 
 void RunAnimationOnceBehaviour::RunOnce() {
     auto* environment = GameController::Instance().EnvironmentStorage();
-    if (environment && environment->Get(envName) == envValue) return;
+    if (StoredValue::Is(environment, envName, envValue)) return;
     if (auto* animator = RequireAnimator(*this)) animator->SetTrigger(triggerName);
     if (environment) environment->Set(envName, envValue);
 }

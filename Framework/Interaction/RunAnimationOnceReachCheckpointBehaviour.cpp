@@ -5,6 +5,7 @@
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 #include "GameController/PlayerProgress/PlayerProgressService.h"
 
@@ -12,7 +13,7 @@ namespace Game {
 
 void RunAnimationOnceReachCheckpointBehaviour::BufferedOnStart() {
     auto* environment = GameController::Instance().EnvironmentStorage();
-    if (environment && environment->Get(envName) == envValue) return;
+    if (StoredValue::Is(environment, envName, envValue)) return;
     animTransaction.Open();
     if (auto* animator = RequireAnimator(*this)) {
         animator->SetTrigger(triggerName);

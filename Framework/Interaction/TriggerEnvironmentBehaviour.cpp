@@ -5,13 +5,14 @@
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 namespace Game {
 
 void TriggerEnvironmentBehaviour::BufferedOnStart() {
     auto* environment = GameController::Instance().EnvironmentStorage();
-    const bool moved = environment && environment->Get(envKey).has_value();
+    const bool moved = StoredValue::Has(environment, envKey);
     if (auto* animator = RequireAnimator(*this)) animator->SetTrigger(moved ? IdleTrigger : MoveTrigger);
 }
 

@@ -1,4 +1,5 @@
 #include "GameController/CharacterProgress/CharacterProgressService.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 
 #include "Engine/Platform/Log.h"
 
@@ -62,7 +63,7 @@ std::string CharacterProgressService::EnvLabel(const std::string& stageKey) {
 }
 
 bool CharacterProgressService::IsEnvSet(const std::string& stageKey) const {
-    return environmentStorage.Get(EnvLabel(stageKey)) == std::optional<std::string>(kReachedValue);
+    return StoredValue::Is(&environmentStorage, EnvLabel(stageKey), kReachedValue);
 }
 
 void CharacterProgressService::SetEnv(const std::string& stageKey) {

@@ -15,11 +15,13 @@ EnvironmentStorage::EnvironmentStorage(std::string resourcePath) : fileStoragePa
 EnvironmentStorage::~EnvironmentStorage() { SaveFile::Settle(fileStoragePath); }
 
 std::optional<std::string> EnvironmentStorage::Get(const std::string& key) const {
+    if (readObserver) readObserver(key);
     if (const std::string* value = data.Find(key)) return *value;
     return std::nullopt;
 }
 
 std::string EnvironmentStorage::Get(const std::string& key, const std::string& defaultValue) const {
+    if (readObserver) readObserver(key);
     const std::string* value = data.Find(key);
     return value ? *value : defaultValue;
 }

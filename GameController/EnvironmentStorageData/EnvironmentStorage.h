@@ -4,8 +4,10 @@
 #include "Engine/Platform/OrderedMap.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Game {
@@ -41,6 +43,10 @@ public:
     // Deletes the file and reloads, which leaves the storage empty. Nothing is written.
     void Reset();
 
+    // Called with the key of every Get (present or not); tests record the keys a scene reads.
+    using ReadObserver = std::function<void(const std::string& key)>;
+    void SetReadObserver(ReadObserver observer) { readObserver = std::move(observer); }
+
     const Engine::OrderedMap<std::string, std::string>& Entries() const { return data; }
     const std::string& FileStoragePath() const { return fileStoragePath; }
     bool FileExists() const;
@@ -52,6 +58,7 @@ private:
 
     std::string fileStoragePath;
     Engine::OrderedMap<std::string, std::string> data;
+    ReadObserver readObserver;
 };
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Platform/Log.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 #include "Puzzles/Cipher/CipherSymbolPress.h"
 #include "Puzzles/Cipher/OneCipherRootObject.h"
@@ -36,7 +37,7 @@ void CipherRootObject::OnStart() {
 
 void CipherRootObject::LoadProgress() {
     if (!storage) return;
-    const std::optional<std::string> stored = storage->Get(keyStorage);
+    const std::optional<std::string> stored = StoredValue::Text(storage, keyStorage);
     if (!stored) return;
     std::string text = *stored;
     ForEachWheel(*this, [&text](OneCipherRootObject& wheel) {

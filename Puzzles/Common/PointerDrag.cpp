@@ -5,9 +5,10 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Physics/Physics2D.h"
-#include "Engine/Platform/Log.h"
-#include "Engine/Platform/Numbers.h"
 #include "Engine/Render/Camera.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
+
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -40,21 +41,22 @@ std::optional<Engine::Vector3> OffsetDrag::Target() const {
     return *pointer + offset;
 }
 
-std::optional<Engine::Vector3> ParseStoredPosition(const Engine::Component& owner, std::string_view key,
-                                                   std::string_view value, char separator) {
-    std::vector<float> numbers;
-    size_t start = 0;
-    while (start <= value.size()) {
-        const size_t end = std::min(value.find(separator, start), value.size());
-        const auto number = Engine::Numbers::ParseFloat(value.substr(start, end - start));
-        if (!number) break;
-        numbers.push_back(*number);
-        start = end + 1;
-    }
-    if (numbers.size() == 3 && start > value.size()) return Engine::Vector3{numbers[0], numbers[1], numbers[2]};
-    Engine::Log::Warning("{0}: the stored position \"{1}\" under \"{2}\" is not three numbers; keeping the scene's.",
-                         owner.GetGameObject().Name(), value, key);
-    return std::nullopt;
+std::optional<Engine::Vector3> ReadStoredPosition(const EnvironmentStorage* storage, const std::string& key,
+                                                  char separator) {
+    constexpr float WidestAspect = 2.2f, DepthLimit = 1000;
+    const auto* camera = Engine::Camera::Main();
+    const Engine::Vector3 centre = camera ? camera->GetTransform().Position() : Engine::Vector3{};
+    const float halfHeight = std::fabs(camera ? camera->orthographicSize : 5.0f);
+    const float reachX = halfHeight * (WidestAspect + 1), reachY = halfHeight * 2;
+    return StoredValue::Parsed<Engine::Vector3>(storage, key, [&](std::string_view text) -> std::optional<Engine::Vector3> {
+        const auto parts = StoredValue::Split(text, separator);
+        if (parts.size() != 3) return std::nullopt;
+        const auto x = StoredValue::ParseDecimal(parts[0], centre.x - reachX, centre.x + reachX);
+        const auto y = StoredValue::ParseDecimal(parts[1], centre.y - reachY, centre.y + reachY);
+        const auto z = StoredValue::ParseDecimal(parts[2], -DepthLimit, DepthLimit);
+        if (!x || !y || !z) return std::nullopt;
+        return Engine::Vector3{static_cast<float>(*x), static_cast<float>(*y), static_cast<float>(*z)};
+    });
 }
 
 }  // namespace Game

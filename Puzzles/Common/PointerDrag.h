@@ -3,7 +3,7 @@
 #include "Engine/Core/Vector.h"
 
 #include <optional>
-#include <string_view>
+#include <string>
 
 namespace Engine {
 class Component;
@@ -12,6 +12,8 @@ class Transform;
 }
 
 namespace Game {
+
+class EnvironmentStorage;
 
 // The world point under the pointer at a screen depth, through the main camera (none without one).
 std::optional<Engine::Vector3> PointerWorldPoint(float depth = 0);
@@ -31,9 +33,11 @@ struct OffsetDrag {
     std::optional<Engine::Vector3> Target() const;
 };
 
-// Reads a position stored as three numbers split at `separator`; none, with a warning naming
-// the owner and key, when the value is not three numbers (the caller keeps the authored one).
-std::optional<Engine::Vector3> ParseStoredPosition(const Engine::Component& owner, std::string_view key,
-                                                   std::string_view value, char separator);
+// Reads a world position stored under `key` as three numbers split at `separator`. The numbers
+// must be finite and the point within the room: what the main camera shows at the widest
+// screen, with half a view to spare around it. Anything else is warned about and reads as none
+// (the caller keeps the authored position), as does a missing value.
+std::optional<Engine::Vector3> ReadStoredPosition(const EnvironmentStorage* storage, const std::string& key,
+                                                  char separator);
 
 }  // namespace Game

@@ -22,10 +22,7 @@ void DominoBlock::OnStart() {
 }
 
 void DominoBlock::LoadSavedPosition() {
-    if (!environmentStorage) return;
-    const auto stored = environmentStorage->Get(envKey);
-    if (!stored) return;
-    if (const auto position = ParseStoredPosition(*this, envKey, *stored, ':')) GetTransform().SetPosition(*position);
+    if (const auto position = ReadStoredPosition(environmentStorage, envKey, ':')) GetTransform().SetPosition(*position);
 }
 
 Engine::Vector3 DominoBlock::Constrain(const Engine::Vector3& position) {

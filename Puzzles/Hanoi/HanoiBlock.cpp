@@ -9,6 +9,7 @@
 #include "Engine/Platform/Log.h"
 #include "Engine/Render/Camera.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ std::vector<Engine::Transform*> HanoiBlock::Places(const Engine::GameObject& bar
 
 void HanoiBlock::LoadPositionFromEnvironment() {
     if (!environmentStorage) return;
-    const auto stored = environmentStorage->Get(StorageKeyPrefix + GetGameObject().Name());
+    const auto stored = StoredValue::Text(environmentStorage, StorageKeyPrefix + GetGameObject().Name());
     if (!stored) return;
     const auto dot = stored->find('.');
     if (dot == std::string::npos) {

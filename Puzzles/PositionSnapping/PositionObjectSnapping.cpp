@@ -8,6 +8,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Framework/Audio/SoundManager.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 namespace Game {
@@ -21,8 +22,7 @@ float Distance2D(const Engine::Vector3& a, const Engine::Vector3& b) {
 }  // namespace
 
 void PositionObjectSnapping::OnStart() {
-    auto* storage = GameController::Instance().EnvironmentStorage();
-    const auto stored = storage ? storage->Get(EmptySlotKey) : std::nullopt;
+    const auto stored = StoredValue::Text(GameController::Instance().EnvironmentStorage(), EmptySlotKey);
     if (!stored) return;
     const auto* slots = GetTransform().Parent();
     bool named = false;
@@ -62,9 +62,7 @@ void PositionObjectSnappingBlock::OnStart() {
     if (epsilon <= 0)
         Engine::Log::Warning("Empty-slot block {0}: a snap distance of {1} reaches no slot.", GetGameObject().Name(),
                              epsilon);
-    const auto stored = environmentStorage ? environmentStorage->Get(GetGameObject().Name()) : std::nullopt;
-    if (!stored) return;
-    if (const auto position = ParseStoredPosition(*this, GetGameObject().Name(), *stored, ' '))
+    if (const auto position = ReadStoredPosition(environmentStorage, GetGameObject().Name(), ' '))
         transform.SetPosition(*position);
 }
 

@@ -8,9 +8,11 @@
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/Numbers.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace Game {
@@ -48,10 +50,11 @@ void RotationBlock::SaveBlockToEnvironment() const {
 std::string RotationBlock::StorageKey() const { return StorageKeyPrefix + GetGameObject().Name(); }
 
 std::optional<int> RotationBlock::StoredClicks() const {
-    if (!environmentStorage) return std::nullopt;
-    const auto stored = environmentStorage->Get(StorageKey());
-    if (!stored) return std::nullopt;
-    return Engine::Numbers::ParseInt(*stored);
+    // Only the orientation matters: a count is taken round a thousand whole turns, which keeps
+    // every count a player makes and leaves the taps that follow far from the limits of int.
+    constexpr int64_t KeptTurns = 1000;
+    return StoredValue::Int(environmentStorage, StorageKey(),
+                            StoredRange::Index(KeptTurns * std::abs(static_cast<int64_t>(StepsPerTurn()))));
 }
 
 int RotationBlock::StepsPerTurn() const {
@@ -64,15 +67,7 @@ int RotationBlock::StepsPerTurn() const {
 }
 
 void RotationBlock::LoadBlockFromEnvironment() {
-    if (!environmentStorage) return;
-    const auto stored = environmentStorage->Get(StorageKey());
-    if (!stored) return;
-    if (const auto clicks = Engine::Numbers::ParseInt(*stored)) {
-        noOfClicks = *clicks;
-        return;
-    }
-    Engine::Log::Warning("Rotation block {0}: the stored tap count \"{1}\" is not a number; keeping {2}.",
-                         GetGameObject().Name(), *stored, noOfClicks);
+    noOfClicks = StoredClicks().value_or(noOfClicks);
 }
 
 void RotationBlock::RegisterType(Engine::TypeRegistry& registry) {

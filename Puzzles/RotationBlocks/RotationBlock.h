@@ -39,7 +39,8 @@ public:
     void SaveBlockToEnvironment() const;
 
     std::string StorageKey() const;
-    // The stored tap count; nothing when none is stored or the stored text is not an integer.
+    // The stored tap count, taken round whole turns; nothing when none is stored or the stored
+    // text is not an integer (with a warning).
     std::optional<int> StoredClicks() const;
     // Taps in a full turn: 360 / rotationAngle truncated; 1 (with a warning) for an angle that
     // makes no whole step of a turn, so that such a block never blocks the solution or a division.

@@ -3,6 +3,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Platform/Random.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 #include "Puzzles/RotationBlocks/RotationBlock.h"
 
@@ -10,7 +11,7 @@ namespace Game {
 
 void RotationBlocksShuffling::OnStart() {
     environmentStorage = GameController::Instance().EnvironmentStorage();
-    const bool shuffled = environmentStorage && environmentStorage->Get(storageKeyShuffling).has_value();
+    const bool shuffled = StoredValue::Has(environmentStorage, storageKeyShuffling);
     StartSequence(shuffled ? Restore() : Shuffle());
 }
 

@@ -114,6 +114,17 @@ protected:
 
     // Seeds the progress, starts a fresh run of the game state and enters the room scene.
     void EnterRoom(const std::string& story, const std::string& roomScene, const RoomProgress& progress = {}) {
+        ASSERT_NO_FATAL_FAILURE(StartRun(story, roomScene, progress));
+        const std::string engineScene = Controller().CurrentRoomScene()->SceneName();
+        world.LoadScene(engineScene);
+        world.Step();
+        ASSERT_EQ(Engine::World::Current().ActiveSceneName(), engineScene);
+        world.StepSeconds(0.6);  // the entry fade
+    }
+
+    // The first half of EnterRoom: seeds the progress and starts a fresh run of the game state
+    // with the room scene current, its engine scene not loaded yet.
+    void StartRun(const std::string& story, const std::string& roomScene, const RoomProgress& progress = {}) {
         // A run of its own, so that entering another story than the last is no change of story.
         Restart();
         ASSERT_NO_FATAL_FAILURE(MakeCurrent(story, roomScene));
@@ -123,7 +134,12 @@ protected:
             ASSERT_NE(checkpoint, nullptr) << "no checkpoint " << name << " in " << story;
             controller.PlayerProgressService()->ReachCheckpoint(checkpoint);
         }
-        for (const auto& [key, value] : progress.environment) controller.EnvironmentStorage()->Set(key, value);
+        std::vector<std::string> keys, values;
+        for (const auto& [key, value] : progress.environment) {
+            keys.push_back(key);
+            values.push_back(value);
+        }
+        if (!keys.empty()) controller.EnvironmentStorage()->Set(keys, values);
         for (const auto& name : progress.items) {
             const Game::ItemDefinition* item = controller.ItemDefinitionService()->Find(name);
             ASSERT_NE(item, nullptr) << "no item " << name << " in " << story;
@@ -136,10 +152,6 @@ protected:
         const std::string engineScene = Controller().CurrentRoomScene()->SceneName();
         ASSERT_TRUE(Engine::World::Current().Scenes().PathOf(engineScene).has_value())
             << engineScene << " is not in the scene table";
-        world.LoadScene(engineScene);
-        world.Step();
-        ASSERT_EQ(Engine::World::Current().ActiveSceneName(), engineScene);
-        world.StepSeconds(0.6);  // the entry fade
     }
 
     // The screen size in pixels for this and every later EnterRoom (4:3 is 1024 x 768).

@@ -131,18 +131,25 @@ TEST_F(ChessBoardTest, ACountThatIsNotANumberCountsAsNone) {
     Move(2, 2);
     Move(1, 3);
     EXPECT_EQ(Stored("number of pawns that were destroyed"), "1");
-    EXPECT_TRUE(Warned("is not a whole number"));
+    EXPECT_TRUE(Warned("\"many\" of \"number of pawns that were destroyed\""));
 }
 
-TEST_F(ChessBoardTest, ACountAlreadyFiveOrMoreCompletesAtTheNextCapture) {
-    EnterBoard({{"number of pawns that were destroyed", "7"}});
+// Also at the limit of int, where one more would overflow: the count stops at the five captures
+// that win.
+class ChessBoardCountTest : public ChessBoardTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ChessBoardCountTest, ACountAlreadyFiveOrMoreCompletesAtTheNextCapture) {
+    EnterBoard({{"number of pawns that were destroyed", GetParam()}});
     Move(2, 2);
     Move(1, 3);
+    EXPECT_EQ(Stored("number of pawns that were destroyed"), "5");
     EXPECT_TRUE(Triggered("ChessRoot", "Dissolve"));
     EXPECT_TRUE(Triggered("Pieces/Bishop", "Dissolve"));
     EXPECT_TRUE(Square(0, 5)->GetComponent<Engine::Animator>()->WasTriggerSet("Dissolve"));
     EXPECT_TRUE(Controller().IsAnimationPlaying());
 }
+
+INSTANTIATE_TEST_SUITE_P(Counts, ChessBoardCountTest, ::testing::Values("7", "2147483647"));
 
 // The whole puzzle as a player solves it: one capture, then the candles moved in their own scene,
 // then the rest of the captures on a board rebuilt from the save files.

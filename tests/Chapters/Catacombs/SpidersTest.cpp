@@ -143,7 +143,7 @@ TEST_F(SpidersTest, UnreadableChordsAndAFlatSwingAreMended) {
     EXPECT_NEAR(SpiderY(3), ChordY[0], 1e-4);
     EXPECT_NEAR(SpiderY(4), ChordY[1], 1e-4);
     EXPECT_TRUE(Warned("\"high\""));
-    EXPECT_TRUE(Warned("The stored chord 7 of \"catacombs spider chord 2\""));
+    EXPECT_TRUE(Warned("\"7\" of \"catacombs spider chord 2\""));
 
     auto& data = Spider(4).data;
     data.TopOscillation = data.BottomOscillation;

@@ -60,15 +60,18 @@ TEST_F(StatePropsTest, TheStoneReEnteredMidWayStartsFromItsStoredStage) {
         std::string stored;
         const char* trigger;
         int taps;
-    } rows[] = {{"2", "Intermediate 2", 2}, {"3", "Intermediate 3", 2}, {"7", "Intermediate 3", 2}, {"lots", nullptr, 4}};
+    } rows[] = {{"2", "Intermediate 2", 2},          {"3", "Intermediate 3", 2}, {"7", "Intermediate 3", 2},
+                {"2147483647", "Intermediate 3", 2}, {"lots", nullptr, 4},    {"-2147483648", nullptr, 4}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.stored);
         Enter("Ossuary", {{}, {{StoneKey, row.stored}}});
         for (const char* trigger : {"Intermediate 1", "Intermediate 2", "Intermediate 3"}) {
             EXPECT_EQ(Triggered(Stone, trigger), row.trigger && std::string(row.trigger) == trigger) << trigger;
         }
-        EXPECT_EQ(Warned("is not a whole number"), row.trigger == nullptr);
+        EXPECT_EQ(Warned("is not one its object can take"), row.trigger == nullptr);
         EXPECT_EQ(TapUntilTheStoneFalls(), row.taps);
+        // The jiggle played again counts no further than the last stage.
+        EXPECT_EQ(Stored(StoneKey), "3");
         world.Log().Clear();
     }
 }

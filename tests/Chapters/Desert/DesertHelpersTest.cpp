@@ -13,17 +13,14 @@
 namespace {
 
 using Game::DesertStored::ParseCell;
-using Game::DesertStored::ParseInt;
 using Game::DesertStored::SplitList;
 
-TEST(DesertStored, CellsAndNumbersAreReadTolerantlyOrNotAtAll) {
+TEST(DesertStored, CellsAreReadTolerantlyOrNotAtAll) {
     EXPECT_EQ(Game::DesertStored::FormatCell({4, -3, 0}), "4,-3,0");
     EXPECT_EQ(ParseCell("4,-3,0"), Engine::Vector3Int(4, -3, 0));
     EXPECT_EQ(ParseCell(" 4, -3 ,0 "), Engine::Vector3Int(4, -3, 0));
     for (const char* bad : {"", "4,-3", "4,-3,0,1", "4,x,0", "4.5,1,0", ",,"}) EXPECT_FALSE(ParseCell(bad)) << bad;
-    EXPECT_EQ(ParseInt("+12"), 12);
-    EXPECT_FALSE(ParseInt("12a"));
-    EXPECT_FALSE(ParseInt("99999999999"));
+    EXPECT_FALSE(ParseCell("99999999999,0,0")) << "far beyond any board";
     EXPECT_EQ(SplitList("a_b__c", '_'), (std::vector<std::string>{"a", "b", "", "c"}));
     EXPECT_TRUE(SplitList("", '_').empty());
 }

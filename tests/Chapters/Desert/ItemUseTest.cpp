@@ -209,4 +209,17 @@ TEST_F(ItemUseTest, ARaisedBarrierStartsRaisedWithItsHotspot) {
     EXPECT_FALSE(Animating());
 }
 
+// A counter at the limit of int, where one more would overflow, stays at the two nuts.
+TEST_F(ItemUseTest, ANutCounterAtTheLimitStopsAtTheNuts) {
+    Enter("Cockpit", {{"PICKED_UP_SAFE_KEY", "OPENED_HELICOPTER_SAFE", "PICKED_UP_SCREWDRIVER", "PICKED_UP_DATES"},
+                      {{Game::DesertNutUnscrew::ENV_KEY, "2147483647"}},
+                      {"Screwdriver"}});
+    SelectItem("Screwdriver");
+    Tap("LeftNutSpot/LeftNutLoose/LeftNut");
+    world.StepSeconds(0.6);
+    EXPECT_TRUE(Reached("UNSCREWED_LEFT_NUT"));
+    EXPECT_EQ(Stored(Game::DesertNutUnscrew::ENV_KEY), "2");
+    EXPECT_FALSE(Owns("Screwdriver"));
+}
+
 }  // namespace

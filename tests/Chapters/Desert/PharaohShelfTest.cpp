@@ -95,4 +95,24 @@ TEST_F(PharaohShelfTest, ReEnteringRestoresThePiecesAndPlacedItemsAndIgnoresUnre
     EXPECT_NE(Find("Pharaoh Holder Right/TablaShown"), nullptr);
 }
 
+// A place that is no point of the room (not a number, beyond a float, far outside the shelf) is
+// ignored with a warning: the piece stays where the scene has it, and the shelf still solves.
+TEST_F(PharaohShelfTest, APlaceOutsideTheRoomKeepsThePieceOnTheShelf) {
+    EnterShelf({{"Pharaoh Head Sun", "nan_1.8_0"},
+                {"Pharaoh Head Star", "1e39_1.8_0"},
+                {"Pharaoh Head Moon", "100000_100000_0"},
+                {"Pharaoh Holder Cat", "-2.4_inf_0"}});
+    for (const char* stored : {"nan_1.8_0", "1e39_1.8_0", "100000_100000_0", "-2.4_inf_0"}) EXPECT_TRUE(Warned(stored)) << stored;
+    EXPECT_NEAR(Where("Pharaoh Head Sun").x, 0.0f, 0.01f);
+    EXPECT_NEAR(Where("Pharaoh Head Star").x, -2.4f, 0.01f);
+    EXPECT_NEAR(Where("Pharaoh Head Moon").x, 2.4f, 0.01f);
+    EXPECT_NEAR(Where("Pharaoh Head Moon").y, 1.8f, 0.01f);
+    Drag("Pharaoh Head Sun", "Pharaoh Head Star");
+    Drag("Pharaoh Head Star", "Pharaoh Head Moon");
+    Place("Goblet", "Pharaoh Holder Left");
+    Place("Tabla", "Pharaoh Holder Right");
+    Drag("Pharaoh Holder Cat", "Pharaoh Holder Left");
+    EXPECT_TRUE(Reached("SOLVED_PHARAOHS"));
+}
+
 }  // namespace

@@ -94,4 +94,15 @@ TEST_F(RotationBlocksTest, ATapWhileTurningIsIgnored) {
     EXPECT_EQ(Stored(CountsKey), "1_1_0_0");
 }
 
+// Counts at the limit of int are read by their turns short of a whole round; a tap goes on from
+// there rather than past the limit.
+TEST_F(RotationBlocksTest, CountsAtTheLimitTurnOnWithoutOverflow) {
+    Enter("Gallery", {{"SOLVED_ELEMENTS"}, {{CountsKey, "2147483647_2147483647_2147483647_2147483647"}}, {}});
+    EXPECT_NEAR(Turn(1), 270, 0.5) << "2147483647 taps of 90 degrees are three short of whole turns";
+    EXPECT_NEAR(Turn(3), 120, 0.5);
+    TapAndTurn(1);
+    EXPECT_EQ(Stored(CountsKey), "4_2147483647_2147483647_2147483647");
+    EXPECT_NEAR(Turn(1), 0, 0.5);
+}
+
 }  // namespace

@@ -159,6 +159,26 @@ TEST_F(AlchemyMachineTest, TheDispenserRefusesWhileTheRodHoldsABait) {
     EXPECT_FALSE(Inventory().HasItem("EmptyBait"));
 }
 
+// A stored rod or holder state that is none of their names is read as the authored one, idle and
+// empty, by the dispenser as by the holder and the rod: the chain never stalls on it.
+TEST_F(AlchemyMachineTest, AStateThatIsNoNameIsReadAsIdleAndEmptyByTheWholeChain) {
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+             {"Pond Fishing Rod State", "Idle"}, {"Pond Fishing Rod State", "FULL"},
+             {"Alchemy Bait Holder", "FULL"}, {"Alchemy Bait Holder", "empty"}}) {
+        SCOPED_TRACE(key + " " + value);
+        Inventory().Reset();
+        Environment().Reset();
+        Seed({"MatchesPickedUp", "BurnerLit"});
+        Environment().Set(key, value);
+        Enter("HomeKitchenAlchemy");
+        EXPECT_EQ(Component<Game::BaitHolderBehaviour>("BaitHolder").State(), Game::HolderState::EMPTY);
+        Tap("BaitDispenser");
+        world.StepSeconds(1);
+        EXPECT_TRUE(Inventory().HasItem("EmptyBait"));
+        EXPECT_TRUE(Warned("\"" + value + "\" of \"" + key + "\""));
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -101,9 +101,9 @@ TEST_F(PadlockTest, StoredDigitsAreRestoredAndUnreadableOnesKeepTheScenes) {
         EXPECT_EQ(RingAt(ring).CurrentSymbolIndex(), 0) << ring;
         EXPECT_NEAR(std::fmod(Angle(ring) + 0.5f, 360.0f) - 0.5f, 0, 0.01f) << ring;
     }
-    EXPECT_TRUE(Warned("Padlock ring 'Ring2': the stored symbol index \"2.5\""));
-    EXPECT_TRUE(Warned("Padlock ring 'Ring3': the stored symbol index \"10\""));
-    EXPECT_TRUE(Warned("Padlock ring 'Ring4': the stored symbol index \"-1\""));
+    EXPECT_TRUE(Warned("\"2.5\" of \"Home_Padlock_Rotation_Ring2\""));
+    EXPECT_TRUE(Warned("\"10\" of \"Home_Padlock_Rotation_Ring3\""));
+    EXPECT_TRUE(Warned("\"-1\" of \"Home_Padlock_Rotation_Ring4\""));
 }
 
 TEST_F(PadlockTest, WithoutTheNewspaperTheRingsDoNotTurn) {

@@ -57,7 +57,8 @@ TEST_F(BagsTest, TheHeightIsStoredAtTheStartOfAMove) {
     EXPECT_FLOAT_EQ(Height(2), 0.6f);
 }
 
-// A stored index that is no number, or beyond the bag's heights, reads as its start position.
+// A stored index that is no number, or beyond the bag's heights, reads as its start position,
+// with a warning naming it.
 TEST_F(BagsTest, AnUnreadableOrOutOfRangeHeightReadsAsTheStart) {
     EnterBefore("Cabin", "SOLVED_BAGS", {{}, {{"temple bag 1", "-1"}, {"temple bag 2", "high"}, {"temple bag 3", "4"}}, {}});
     EXPECT_FLOAT_EQ(Height(1), 2.0f);
@@ -66,7 +67,9 @@ TEST_F(BagsTest, AnUnreadableOrOutOfRangeHeightReadsAsTheStart) {
     Move(3);  // from its start, 3 -> 0
     EXPECT_EQ(Stored("temple bag 3"), "0");
     EXPECT_FLOAT_EQ(Height(3), 2.0f);
-    EXPECT_EQ(WarningsAndErrors(), 0u);
+    for (const char* key : {"\"-1\" of \"temple bag 1\"", "\"high\" of \"temple bag 2\"", "\"4\" of \"temple bag 3\""}) {
+        EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Warning, key)) << key;
+    }
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(BoarTeethTest, AnUnreadableToothStandsAtZero) {
     EnterBefore("CabinFront", "SOLVED_BOAR_TEETH", {{}, {{"boar tooth Tooth2", "two"}}, {}});
     EXPECT_EQ(Tooth("Tooth2").RotationsCounter(), 0);
     EXPECT_NEAR(Angle("Tooth2"), 0.0f, 0.01f);
-    EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Warning, "Something went wrong! "));
+    EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Warning, "\"two\" of \"boar tooth Tooth2\""));
 }
 
 // Once the door has opened, later visits show it open and stay in front of the cabin.
@@ -73,6 +73,24 @@ TEST_F(BoarTeethTest, TheOpenedDoorStaysOpenWithoutMovingThePlayer) {
     EXPECT_EQ(animator.CurrentStateName(), "Open");
     EXPECT_FALSE(animator.WasTriggerSet("Open"));
     EXPECT_EQ(WarningsAndErrors(), 0u);
+}
+
+// A position beyond the tooth's four places is taken round them, so it is drawn where it is
+// judged; one at the limits of int turns on at the next tap like any other.
+TEST_F(BoarTeethTest, AStoredPositionBeyondThePlacesIsDrawnWhereItCounts) {
+    struct Row {
+        const char* stored;
+        int position;
+    } rows[] = {{"7", 3}, {"-1", 3}, {"2147483647", 3}, {"-2147483648", 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.stored);
+        EnterBefore("CabinFront", "SOLVED_BOAR_TEETH", {{}, {{"boar tooth Tooth1", row.stored}}, {}});
+        EXPECT_EQ(Tooth("Tooth1").RotationsCounter(), row.position);
+        EXPECT_NEAR(Angle("Tooth1"), 90.0f * static_cast<float>(row.position), 0.01f);
+        TapTooth("Tooth1", 1);
+        EXPECT_EQ(Tooth("Tooth1").RotationsCounter(), (row.position + 1) % 4);
+        EXPECT_EQ(Stored("boar tooth Tooth1"), std::to_string((row.position + 1) % 4));
+    }
 }
 
 }  // namespace

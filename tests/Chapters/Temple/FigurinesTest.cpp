@@ -100,7 +100,7 @@ TEST_F(FigurinesTest, AStoredArrangementComesBackAndADamagedOneIsLeftAside) {
                                 std::map<std::string, std::string>{{"StoneFigurine", "1_Q"}}}) {
         world.Log().Clear();
         Enter("Figurines", Placed(damaged));
-        EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Warning, "authored arrangement is kept"));
+        EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Warning, "it starts from its authored state"));
         for (size_t i = 0; i < Names.size(); ++i) {
             EXPECT_EQ(SlotOf(Names[i]), std::string(1, static_cast<char>('A' + i))) << Names[i];
         }

@@ -232,7 +232,11 @@ TEST_F(BannersTest, BeforeThePedestalsEachBannerShowsTheSymbolOfItsUrnsSlot) {
     Enter("Courtyard");
     EXPECT_EQ(Shown(1), "Temple/Cipher/sun");
     EXPECT_FALSE(AnyDissolving());
-    ExpectNoWarnings();
+    // The unreadable slot is said, naming it, and nothing else is.
+    for (const auto& entry : Log().Entries()) {
+        if (entry.level >= Engine::LogLevel::Warning) EXPECT_NE(entry.message.find("\"x\" of \"TempleFireUrn_3\""), std::string::npos) << entry.message;
+    }
+    EXPECT_TRUE(Logged(Engine::LogLevel::Warning, "\"x\" of \"TempleFireUrn_3\""));
 }
 
 TEST_F(BannersTest, SolvingThePedestalsDissolvesTheBannersOnceIntoTheBirdHouseCode) {

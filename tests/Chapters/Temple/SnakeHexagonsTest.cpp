@@ -4,6 +4,8 @@
 #include "Chapters/Chapter10/Stories/TempleStory/Hexagons/TempleSnakeHexagonRoot.h"
 #include "Engine/Core/World.h"
 
+#include <algorithm>
+
 namespace {
 
 using Game::SnakeHexagonState;
@@ -68,7 +70,7 @@ TEST_F(SnakeHexagonsTest, ADamagedStoredValueReadsAsZeroAndIsRewritten) {
     EXPECT_EQ(Tile("Ring0").NumberOfClicks(), 2);
     EXPECT_EQ(Tile("Ring1").NumberOfClicks(), 0);
     EXPECT_EQ(Stored(Key), "0_2_0_0_0_0_0");
-    EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Warning, "is damaged"));
+    EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Warning, "\"0_2_x\" of \"snake hexagons\""));
     TapTile("Ring5");
     EXPECT_EQ(Stored(Key), "0_2_0_0_0_0_1");
 }
@@ -82,6 +84,28 @@ TEST_F(SnakeHexagonsTest, TheSolvedViewTurnsItsPiecesByTheirOwnStoredCounts) {
     EXPECT_NEAR(Find(view + "Ring0").GetTransform().LocalEulerAngles().z, 120.0f, 0.01f);
     EXPECT_NEAR(Find(view + "Ring1").GetTransform().LocalEulerAngles().z, 0.0f, 0.01f);
     EXPECT_NEAR(Find(view + "Ring2").GetTransform().LocalEulerAngles().z, 0.0f, 0.01f);
+}
+
+// A stored turn count of any size or sign is taken round the three turns at once: the tile shows
+// the colours it is judged on, and the count goes on from there.
+TEST_F(SnakeHexagonsTest, AnyStoredCountTurnsPictureAndColoursAlike) {
+    Enter("Hexagons", Ready());
+    const auto authored = Tile("Ring0").States();
+    struct Row {
+        const char* count;
+        int turns;
+    } rows[] = {{"4", 1}, {"-1", 2}, {"2147483647", 1}, {"-2147483648", 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.count);
+        Enter("Hexagons", Ready({{Key, std::string("0_") + row.count + "_0_0_0_0_0"}}));
+        EXPECT_EQ(Tile("Ring0").NumberOfClicks(), row.turns);
+        auto expected = authored;
+        std::rotate(expected.rbegin(), expected.rbegin() + row.turns, expected.rend());
+        EXPECT_EQ(Tile("Ring0").States(), expected);
+        EXPECT_NEAR(Find(Board + std::string("Ring0")).GetTransform().LocalEulerAngles().z, 120.0f * row.turns, 0.01f);
+        TapTile("Ring0");
+        EXPECT_EQ(Tile("Ring0").NumberOfClicks(), (row.turns + 1) % 3);
+    }
 }
 
 }  // namespace

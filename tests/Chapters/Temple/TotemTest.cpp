@@ -128,4 +128,24 @@ TEST_F(TotemTest, FourTapsBringASegmentBackToItsFaceAndPose) {
     EXPECT_NEAR(std::fabs(Engine::Quaternion::Dot(faces.Rotation(), pose)), 1.0f, 1e-4f);
 }
 
+// A stored face beyond the four faces, negative or at the limits of int, is taken round them: the
+// segment shows a face at once and the next tap turns on from it.
+TEST_F(TotemTest, AStoredFaceOutOfRangeIsShownAtOnce) {
+    struct Row {
+        const char* stored;
+        int code;
+    } rows[] = {{"5", 1}, {"-1", 3}, {"2147483647", 3}, {"-2147483648", 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.stored);
+        Seed seed = Ready();
+        seed.stored = {{"totem segment 1", row.stored}};
+        Enter("Totem", seed);
+        EXPECT_EQ(Segment(0).CurrentCode(), row.code);
+        EXPECT_NE(Segment(0).CurrentFace(), nullptr);
+        TapSegment(0);
+        EXPECT_EQ(Segment(0).CurrentCode(), (row.code + 1) % 4);
+        EXPECT_EQ(Stored("totem segment 1"), std::to_string((row.code + 1) % 4));
+    }
+}
+
 }  // namespace

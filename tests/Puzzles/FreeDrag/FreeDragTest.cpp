@@ -63,11 +63,12 @@ TEST_F(FreeDragTest, DominoPiecesStayInTheirRectangleCompleteTheBoardAndComeBack
 TEST_F(FreeDragTest, ADominoPositionThatCannotBeReadKeepsTheScenesWithAWarning) {
     LoadDemo("DominoBoard");
     const Engine::Vector3 authored = PositionOf(DominoPiece("3-4"));
-    for (const char* stored : {"1:2", "a:b:c", "1:2:3:4", ""}) {
+    for (const char* stored : {"1:2", "a:b:c", "1:2:3:4", "", "nan:0:0", "1e39:0:0", "100000:100000:0"}) {
         Environment().Set("Domino 3-4", stored);
         RestartInDemo("DominoBoard");
         EXPECT_EQ(PositionOf(DominoPiece("3-4")), authored) << stored;
-        EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Warning, "is not three numbers")) << stored;
+        EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Warning, "of \"Domino 3-4\" is not one its object can take"))
+            << stored;
         world.Log().Clear();
     }
 }

@@ -102,7 +102,7 @@ TEST_F(PositionSnappingTest, StoredValuesThatNameNothingKeepTheScenesWithAWarnin
     EXPECT_EQ(EmptySlots(), std::vector<int>{9});
     EXPECT_EQ(PositionOf(Block(2)), authored);
     EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Warning, "\"Slot 10\" is none of the slots"));
-    EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Warning, "is not three numbers"));
+    EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Warning, "\"1,5 2\" of \"Slot Block 2\""));
     EXPECT_EQ(world.Log().Count(Engine::LogLevel::Warning), 2u);
 }
 

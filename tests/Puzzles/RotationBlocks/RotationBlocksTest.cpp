@@ -125,7 +125,7 @@ TEST_F(RotationBlocksTest, BadStoredCountsAndAnglesAreLoggedNotFatal) {
     BuildPuzzle();
     blocks[1]->rotationAngle = 0;
     world.StepSeconds(0.5);
-    EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Warning, "not a number"));
+    EXPECT_TRUE(world.Log().Contains(Engine::LogLevel::Warning, "\"lots\" of \"chicken_A\""));
     EXPECT_EQ(blocks[0]->noOfClicks, 0);
     ASSERT_TRUE(shuffling->IsClickable());
     EXPECT_TRUE(pointer.Tap("B"));

@@ -1,9 +1,7 @@
 #include "Chapters/Chapter10/Stories/TempleStory/TempleSlots.h"
 
-#include "Engine/Core/Mathf.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Platform/Numbers.h"
-#include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 
 #include <limits>
 
@@ -11,11 +9,7 @@ namespace Game {
 
 int StoredSlotIndex(const EnvironmentStorage* storage, const std::string& key, size_t count) {
     if (count == 0) return 0;
-    int index = 0;
-    if (storage) {
-        if (const auto stored = storage->Get(key)) index = Engine::Numbers::ParseInt(*stored).value_or(0);
-    }
-    return Engine::Mathf::Clamp(index, 0, static_cast<int>(count) - 1);
+    return StoredValue::Int(storage, key, StoredRange::Clamped(0, static_cast<int64_t>(count) - 1)).value_or(0);
 }
 
 std::optional<size_t> NearestWithin(const Engine::Vector3& here, const std::vector<const Engine::Transform*>& places,

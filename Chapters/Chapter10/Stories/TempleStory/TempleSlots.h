@@ -15,7 +15,8 @@ namespace Game {
 
 class EnvironmentStorage;
 
-// The slot index stored as decimal text under `key`: nothing stored or not a number reads as 0,
+// The slot index stored as decimal text under `key`: nothing stored or not a number reads as 0
+// (the latter with a warning),
 // a number outside 0 .. count - 1 is clamped into it (0 when there are no slots).
 int StoredSlotIndex(const EnvironmentStorage* storage, const std::string& key, size_t count);
 

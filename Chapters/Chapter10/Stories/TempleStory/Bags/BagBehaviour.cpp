@@ -6,21 +6,20 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Platform/Clock.h"
-#include "Engine/Platform/Numbers.h"
 #include "Framework/Audio/SoundManager.h"
 #include "GameController/DependencyManager/DependencyManagerProvider.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 namespace Game {
 
 int BagBehaviour::EnvPosition() const {
-    auto* storage = GameController::Instance().EnvironmentStorage();
-    const auto stored = storage ? storage->Get(envHeightName) : std::nullopt;
-    const auto value = stored ? Engine::Numbers::ParseInt(*stored) : std::nullopt;
     // An index beyond the heights is as unreadable as one that is no number.
-    if (!value || *value < 0 || static_cast<size_t>(*value) >= heightPositions.size()) return startPosition;
-    return *value;
+    if (heightPositions.empty()) return startPosition;
+    return StoredValue::Int(GameController::Instance().EnvironmentStorage(), envHeightName,
+                            StoredRange::Between(0, static_cast<int64_t>(heightPositions.size()) - 1))
+        .value_or(startPosition);
 }
 
 void BagBehaviour::SetEnvPosition(int value) const {

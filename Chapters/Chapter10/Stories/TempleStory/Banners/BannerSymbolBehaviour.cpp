@@ -9,6 +9,7 @@
 #include "Engine/Platform/Log.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 #include "GameController/PlayerProgress/PlayerProgressService.h"
 
@@ -57,7 +58,7 @@ void BannerSymbolBehaviour::UnderstandState() {
         if (const auto* position = EnvPosition()) Show(position->symbol);
         return;
     }
-    if (environmentStorage && environmentStorage->Get(AnimationKey(), "") == AnimationRan) {
+    if (StoredValue::Is(environmentStorage, AnimationKey(), AnimationRan)) {
         Show(CorrectSymbol());
         return;
     }

@@ -7,6 +7,7 @@
 #include "Engine/Platform/Log.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 namespace Game {
@@ -42,7 +43,7 @@ void TempleBellRoot::LoadStateFromEnvironment() {
     for (const auto& rule : rules) {
         auto* door = rule.door.Get();
         if (!door) continue;
-        const bool open = storage && storage->Get(door->GetGameObject().Name());
+        const bool open = StoredValue::Has(storage, door->GetGameObject().Name());
         door->Initialize(open ? BellDoorState::OPENED : BellDoorState::CLOSED);
     }
 }

@@ -5,11 +5,10 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
-#include "Engine/Platform/Log.h"
-#include "Engine/Platform/Numbers.h"
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 namespace Game {
@@ -22,16 +21,10 @@ void TempleBoarTooth::OnStart() {
 }
 
 void TempleBoarTooth::LoadStateFromEnvironment() {
-    rotationsCounter = 0;
-    auto* storage = GameController::Instance().EnvironmentStorage();
-    const auto stored = storage ? storage->Get(envKey) : std::nullopt;
-    if (!stored) {
-        rotationsCounter = initialCounter;
-    } else if (const auto value = Engine::Numbers::ParseInt(*stored)) {
-        rotationsCounter = *value;
-    } else {
-        Engine::Log::Warning("{0}'{1}' under '{2}' is not a whole number.", DamagedWarning, *stored, envKey);
-    }
+    // A position beyond the tooth's steps is taken round them: it is drawn and judged at one place.
+    rotationsCounter = StoredValue::Int(GameController::Instance().EnvironmentStorage(), envKey,
+                                        StoredRange::Index(Steps()))
+                           .value_or(initialCounter);
     RotateTooth(Angle() * static_cast<float>(rotationsCounter));
 }
 

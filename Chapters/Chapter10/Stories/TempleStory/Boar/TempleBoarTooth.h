@@ -21,7 +21,6 @@ struct Checkpoint;
 class TempleBoarTooth : public Engine::Component {
 public:
     static constexpr const char* KeyPrefix = "boar tooth ";
-    static constexpr const char* DamagedWarning = "Something went wrong! ";
 
     // Editor fields.
     int rotations = 4;

@@ -5,6 +5,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Framework/Audio/SoundManager.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 namespace Game {
@@ -36,7 +37,8 @@ void TempleCabinDrawer::OnStart() {
 }
 
 void TempleCabinDrawer::LoadStateFromEnvironment() {
-    const auto stored = environmentStorage ? environmentStorage->Get(envKey) : std::nullopt;
+    // Any stored text but the closed state's name shows the drawer open: either way it plays.
+    const auto stored = StoredValue::Text(environmentStorage, envKey);
     const bool closed = !stored || *stored == Engine::EnumNames<TempleDrawerState>::ToString(TempleDrawerState::CLOSED);
     currentState = closed ? TempleDrawerState::CLOSED : TempleDrawerState::OPENED;
 }

@@ -3,6 +3,7 @@
 #include "Chapters/Chapter10/Stories/TempleStory/Cipher/TempleCipherSymbols.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 namespace Game {
@@ -10,8 +11,7 @@ namespace Game {
 namespace {
 
 std::optional<std::string> StoredCode(const std::string& key) {
-    auto* storage = GameController::Instance().EnvironmentStorage();
-    return storage ? storage->Get(key) : std::nullopt;
+    return StoredValue::Text(GameController::Instance().EnvironmentStorage(), key);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 #include "GameController/PlayerProgress/PlayerProgressService.h"
 
@@ -52,7 +53,7 @@ void TempleDoorBrickRoot::LoadStateFromEnvironment() {
         if (brick.Get()) brickNames.push_back(brick->GetGameObject().Name());
     }
     auto* storage = GameController::Instance().EnvironmentStorage();
-    const auto stored = storage ? storage->Get(key) : std::nullopt;
+    const auto stored = StoredValue::Text(storage, key);
     if (stored) {
         const auto names = SplitValue(*stored, separator);
         if (names.size() >= correctBricks.size()) {

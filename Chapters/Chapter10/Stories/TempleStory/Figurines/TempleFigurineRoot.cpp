@@ -8,10 +8,10 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Platform/Log.h"
-#include "Engine/Platform/Numbers.h"
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 #include <algorithm>
@@ -23,8 +23,6 @@ namespace Game {
 namespace {
 
 constexpr const char* Separator = "_";
-constexpr const char* DamagedArrangementWarning =
-    "The stored figurine arrangement is damaged at {0} (\"{1}\"); the authored arrangement is kept.";
 
 std::string NameOf(const Engine::Handle<TempleFigurine>& figurine) {
     return figurine.Get() ? figurine->GetGameObject().Name() : std::string();
@@ -46,21 +44,22 @@ std::optional<std::vector<FigurinePlacement>> LoadFigurineArrangement(
     auto* storage = GameController::Instance().EnvironmentStorage();
     if (!storage) return std::nullopt;
     std::vector<std::optional<std::string>> values;
-    for (const auto& name : names) values.push_back(storage->Get(name));
+    for (const auto& name : names) values.push_back(StoredValue::Text(storage, name));
     if (std::none_of(values.begin(), values.end(), [](const auto& value) { return value.has_value(); })) return std::nullopt;
 
     std::vector<FigurinePlacement> placements;
     std::set<size_t> indices;
     std::set<const TempleFigurinePosition*> slots;
     for (size_t i = 0; i < names.size(); ++i) {
+        // Any damaged part keeps the authored arrangement.
         auto damaged = [&] {
-            Engine::Log::Warning(DamagedArrangementWarning, names[i], values[i].value_or(""));
+            StoredValue::WarnUnusable(names[i], values[i].value_or(""));
             return std::nullopt;
         };
         if (!values[i]) return damaged();
         const auto parts = SplitValue(*values[i], Separator);
-        const auto index = Engine::Numbers::ParseInt(parts.front());
-        if (parts.size() != 2 || !index || *index < 0 || static_cast<size_t>(*index) >= names.size()) return damaged();
+        const auto index = StoredValue::ParseInt(parts.front(), StoredRange::Between(0, static_cast<int64_t>(names.size()) - 1));
+        if (parts.size() != 2 || !index) return damaged();
         auto* slot = FindFigurinePosition(positions, parts[1]);
         if (!slot || !indices.insert(static_cast<size_t>(*index)).second || !slots.insert(slot).second) return damaged();
         placements.push_back({static_cast<size_t>(*index), slot});

@@ -10,6 +10,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Framework/Audio/SoundManager.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 #include "GameController/PlayerProgress/PlayerProgressService.h"
 
@@ -42,7 +43,7 @@ bool FireUrnBehaviour::Reached(const std::string& checkpoint) const {
 }
 
 bool FireUrnBehaviour::FlagSet(const char* key) const {
-    return environmentStorage && environmentStorage->Get(key, "") == AnimationRan;
+    return StoredValue::Is(environmentStorage, key, AnimationRan);
 }
 
 void FireUrnBehaviour::SetFlag(const char* key) const {

@@ -5,6 +5,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 namespace Game {
@@ -24,7 +25,7 @@ void Flicker(const Engine::Handle<TempleGemMargin>& margin, float speed) {
 void TempleGemLevels::DecideTimeBeforeAnimation() {
     if (envKeyAnim.empty()) return;
     auto* storage = GameController::Instance().EnvironmentStorage();
-    timeAnimBar = storage && storage->Get(envKeyAnim) ? 0 : firstAnimationTime;
+    timeAnimBar = StoredValue::Has(storage, envKeyAnim) ? 0 : firstAnimationTime;
 }
 
 void TempleGemLevels::PlayCurrentLevel() { (void)StartSequence(StartLevel()); }

@@ -8,10 +8,6 @@
 
 namespace Game {
 
-namespace {
-constexpr int TurnsPerRound = 3;
-}
-
 void TempleSnakeHexagon::BufferedOnStart() { initialEulerAngles = GetTransform().LocalEulerAngles(); }
 
 void TempleSnakeHexagon::UpdateStates() {
@@ -21,11 +17,14 @@ void TempleSnakeHexagon::UpdateStates() {
 
 void TempleSnakeHexagon::LoadStateFromEnvironment(int newState) {
     // A tile without colours has nothing to turn through.
-    numberOfClicks = hexagonStates.empty() ? 0 : newState;
+    numberOfClicks = hexagonStates.empty() ? 0 : ((newState % TurnsPerRound) + TurnsPerRound) % TurnsPerRound;
     auto& transform = GetTransform();
     transform.SetLocalEulerAngles({0, 0, degrees * static_cast<float>(numberOfClicks)});
     initialEulerAngles = transform.LocalEulerAngles();
-    for (int i = 0; i < numberOfClicks; ++i) UpdateStates();
+    // Each turn moves the colours round by one: the turns at once.
+    if (hexagonStates.empty()) return;
+    const auto shift = static_cast<size_t>(numberOfClicks) % hexagonStates.size();
+    std::rotate(hexagonStates.rbegin(), hexagonStates.rbegin() + static_cast<std::ptrdiff_t>(shift), hexagonStates.rend());
 }
 
 void TempleSnakeHexagon::OnPointerUpAsButton() {

@@ -20,6 +20,9 @@ enum class SnakeHexagonType { FIXED = 0, FLEXIBLE = 1 };
 // flexible tile turns it a third of a turn, which moves its colours round by one.
 class TempleSnakeHexagon : public BufferedMonoBehaviour {
 public:
+    // Taps that bring a tile round to where it started.
+    static constexpr int TurnsPerRound = 3;
+
     // Editor fields.
     SnakeHexagonType type = SnakeHexagonType::FIXED;
     // The tiles beyond sides 0 .. 5 (empty where none).
@@ -41,7 +44,8 @@ public:
 
     // The last colour moves to the front.
     void UpdateStates();
-    // Shows the tile turned `newState` times from its authored colours at rotation 0.
+    // Shows the tile turned `newState` times (taken round TurnsPerRound) from its authored
+    // colours at rotation 0.
     void LoadStateFromEnvironment(int newState);
 
     void BufferedOnStart() override;

@@ -5,10 +5,10 @@
 #include "Chapters/Chapter10/Stories/TempleStory/TempleValues.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Platform/Log.h"
-#include "Engine/Platform/Numbers.h"
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 namespace Game {
@@ -35,7 +35,7 @@ void TempleSnakeHexagonRoot::BufferedOnStart() {
     }
     const std::string value = LoadStateFromEnvironment();
     if (!SetHexagonStates(value)) {
-        Engine::Log::Warning(DamagedValueWarning, value);
+        StoredValue::WarnUnusable(key, value);
         if (auto* storage = GameController::Instance().EnvironmentStorage()) storage->Set(key, JoinedCounts());
     }
 }
@@ -45,7 +45,7 @@ void TempleSnakeHexagonRoot::OnDestroy() { subscriptions.Clear(); }
 std::string TempleSnakeHexagonRoot::LoadStateFromEnvironment() {
     auto* storage = GameController::Instance().EnvironmentStorage();
     if (storage) {
-        if (auto stored = storage->Get(key)) return *stored;
+        if (auto stored = StoredValue::Text(storage, key)) return *stored;
     }
     const std::string value = JoinValues(std::vector<std::string>(hexagons.size(), std::to_string(initialState)), separator);
     if (storage) storage->Set(key, value);
@@ -53,10 +53,12 @@ std::string TempleSnakeHexagonRoot::LoadStateFromEnvironment() {
 }
 
 bool TempleSnakeHexagonRoot::SetHexagonStates(const std::string& value) {
-    const auto parts = SplitValue(value, separator);
+    const auto parts = StoredValue::Split(value, *separator);
     bool readable = true;
     for (size_t i = 0; i < hexagons.size(); ++i) {
-        const auto count = i < parts.size() ? Engine::Numbers::ParseInt(parts[i]) : std::nullopt;
+        const auto count = i < parts.size()
+                               ? StoredValue::ParseInt(parts[i], StoredRange::Index(TempleSnakeHexagon::TurnsPerRound))
+                               : std::nullopt;
         if (!count) readable = false;
         if (auto* tile = hexagons[i].Get()) tile->LoadStateFromEnvironment(count.value_or(0));
     }
@@ -80,7 +82,7 @@ int TempleSnakeHexagonRoot::GetIndex(const TempleSnakeHexagon& hexagon) const {
 void TempleSnakeHexagonRoot::OnSaved(const TempleSnakeHexagon& hexagon) {
     auto* storage = GameController::Instance().EnvironmentStorage();
     if (storage) {
-        auto parts = SplitValue(storage->Get(key, ""), separator);
+        auto parts = SplitValue(StoredValue::Text(storage, key).value_or(""), separator);
         const auto index = static_cast<size_t>(GetIndex(hexagon));
         if (parts.size() <= index) parts.resize(index + 1, std::to_string(initialState));
         parts[index] = std::to_string(hexagon.NumberOfClicks());

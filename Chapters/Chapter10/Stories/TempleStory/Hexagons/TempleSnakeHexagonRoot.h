@@ -25,8 +25,6 @@ public:
     static constexpr int initialState = 0;
     static constexpr const char* separator = "_";
     static constexpr const char* HexagonNotFoundWarning = "Something went wrong! Could not find hexagon!";
-    static constexpr const char* DamagedValueWarning =
-        "The stored snake board \"{0}\" is damaged; the unreadable turns count as 0.";
 
     // Editor fields.
     std::vector<Engine::Handle<TempleSnakeHexagon>> hexagons;
@@ -48,7 +46,8 @@ public:
 private:
     // The stored value, first storing one "0" per tile when there is none.
     std::string LoadStateFromEnvironment();
-    // Applies a stored value; reports whether every tile had a readable part.
+    // Applies a stored value (a turn count out of range is taken round); reports whether every
+    // tile had a readable part (the others count as 0 turns).
     bool SetHexagonStates(const std::string& value);
     std::string JoinedCounts() const;
     int GetIndex(const TempleSnakeHexagon& hexagon) const;

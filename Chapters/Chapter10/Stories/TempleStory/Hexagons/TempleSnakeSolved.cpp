@@ -1,10 +1,11 @@
 #include "Chapters/Chapter10/Stories/TempleStory/Hexagons/TempleSnakeSolved.h"
 
+#include "Chapters/Chapter10/Stories/TempleStory/Hexagons/TempleSnakeHexagon.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
-#include "Engine/Platform/Numbers.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 namespace Game {
@@ -12,10 +13,9 @@ namespace Game {
 std::string TempleSnakeSolved::envKey() const { return KeyPrefix + GetGameObject().Name(); }
 
 void TempleSnakeSolved::BufferedOnStart() {
-    numberOfClicks = 0;
-    if (auto* storage = GameController::Instance().EnvironmentStorage()) {
-        if (const auto stored = storage->Get(envKey())) numberOfClicks = Engine::Numbers::ParseInt(*stored).value_or(0);
-    }
+    numberOfClicks = StoredValue::Int(GameController::Instance().EnvironmentStorage(), envKey(),
+                                      StoredRange::Index(TempleSnakeHexagon::TurnsPerRound))
+                         .value_or(0);
     GetTransform().SetLocalEulerAngles({0, 0, degrees * static_cast<float>(numberOfClicks)});
 }
 

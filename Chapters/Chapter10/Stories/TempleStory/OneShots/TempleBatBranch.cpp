@@ -8,12 +8,13 @@
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 namespace Game {
 
 bool TempleBatBranch::Stored(const std::string& key) const {
-    return environmentStorage && environmentStorage->Get(key).has_value();
+    return StoredValue::Has(environmentStorage, key);
 }
 
 void TempleBatBranch::OnStart() {

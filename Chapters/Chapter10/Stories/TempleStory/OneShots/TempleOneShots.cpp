@@ -1,6 +1,6 @@
 #include "Chapters/Chapter10/Stories/TempleStory/OneShots/TempleOneShots.h"
 
-#include "Chapters/Chapter9/Stories/DesertStory/Common/DesertStored.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Framework/Audio/SoundManager.h"
 #include "GameController/GameController.h"
@@ -41,7 +41,7 @@ void TempleBat::OnStart() { InitializeAnimation(); }
 
 void TempleBat::InitializeAnimation() {
     const bool flown = oneShot.Begin(*this, currentKey);
-    const bool mayFly = isFirst || DesertStored::HasMarker(GameController::Instance().EnvironmentStorage(), previousKey);
+    const bool mayFly = isFirst || StoredValue::Has(GameController::Instance().EnvironmentStorage(), previousKey);
     if (mayFly && !flown) {
         oneShot.PlayFirstTime("Fly");
     } else {

@@ -9,6 +9,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Framework/Audio/SoundManager.h"
 #include "GameController/DependencyManager/DependencyManagerProvider.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
 #include "GameController/GameController.h"
 
@@ -20,7 +21,7 @@ std::string PedestalItemBehaviour::envKey() const { return EnvKeyPrefix + GetGam
 
 Engine::Transform* PedestalItemBehaviour::EnvParent() const {
     Engine::Transform* current = GetTransform().Parent();
-    const auto stored = environmentStorage ? environmentStorage->Get(envKey()) : std::nullopt;
+    const auto stored = StoredValue::Text(environmentStorage, envKey());
     if (!stored || !current) return current;
     const Engine::Transform* container = current->Parent();
     for (size_t i = 0; container && i < container->ChildCount(); ++i) {

@@ -6,6 +6,7 @@
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 #include "GameController/Inventory/InventoryService.h"
 #include "GameController/Items/ItemDefinition.h"
@@ -18,7 +19,7 @@ void TotemObjectDoor::OnStart() {
     auto& game = GameController::Instance();
     checkpoint = FindCheckpoint(game.CheckpointService(), checkpointName, *this);
     auto* storage = game.EnvironmentStorage();
-    InitializeDoor(storage ? storage->Get(envKey, "") : "");
+    InitializeDoor(StoredValue::Text(storage, envKey).value_or(""));
 }
 
 void TotemObjectDoor::SetTrigger(const char* trigger) const {

@@ -9,11 +9,11 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Platform/Clock.h"
-#include "Engine/Platform/Numbers.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Framework/Audio/SoundManager.h"
 #include "GameController/DependencyManager/DependencyManagerProvider.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 namespace Game {
@@ -40,10 +40,11 @@ void TotemSegmentBehaviour::OnStart() {
 }
 
 void TotemSegmentBehaviour::LoadStateFromEnvironment() {
-    if (auto* storage = GameController::Instance().EnvironmentStorage()) {
-        if (const auto stored = storage->Get(envKey)) {
-            if (const auto value = Engine::Numbers::ParseInt(*stored)) currentCode = *value;
-        }
+    // A stored face beyond the faces is taken round them, so the segment always shows one.
+    if (FaceCount() > 0) {
+        currentCode = StoredValue::Int(GameController::Instance().EnvironmentStorage(), envKey,
+                                       StoredRange::Index(FaceCount()))
+                          .value_or(currentCode);
     }
     if (auto* parent = facesParent.Get()) {
         auto& transform = parent->GetTransform();

@@ -14,6 +14,7 @@
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 #include "GameController/PlayerProgress/PlayerProgressService.h"
 
@@ -58,7 +59,7 @@ void AlchemyMachineControllerBehaviour::OnStart() {
         subscriptions.Add(lever->Clicked.Subscribe([this](void*, const Engine::EventArgs&) {
             auto* holder = baitHolder.Get();
             if (isWorking || !holder || holder->State() != HolderState::HAS_EMPTY_BAIT) return;
-            if (StoredRodState(environment, envFishingRodState) != RodIdleState) return;
+            if (StoredRodState(environment, envFishingRodState) != RodState::IDLE) return;
             StartRun(PHASE_BAIT, createBaitAnimTransaction);
         }));
     }
@@ -82,7 +83,7 @@ void AlchemyMachineControllerBehaviour::ApplyLeverRule() {
     // The enabling animation plays once per lever per story; later the lever is shown on at once.
     const auto switchOn = [this](AlchemyLeverBehaviour* lever, const std::string& key) {
         if (!lever) return;
-        if (environment && environment->Get(key, "") != AnimationRanMarker) {
+        if (environment && !StoredValue::Is(environment, key, AnimationRanMarker)) {
             lever->EnableLever();
             environment->Set(key, AnimationRanMarker);
         } else {

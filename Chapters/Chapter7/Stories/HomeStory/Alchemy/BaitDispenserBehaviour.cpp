@@ -23,8 +23,8 @@ void BaitDispenserBehaviour::OnStart() {
 
 bool BaitDispenserBehaviour::AlreadyHasOneItem() const {
     if (inventory && (inventory->HasItem(emptyBaitItemName) || inventory->HasItem(infusedBaitItemName))) return true;
-    const auto holder = environment ? environment->Get(envBaitPlacedInAlchemyMachine, HolderEmptyState) : HolderEmptyState;
-    return holder != HolderEmptyState || StoredRodState(environment, envFishingRodState) != RodIdleState;
+    return StoredHolderState(environment, envBaitPlacedInAlchemyMachine) != HolderState::EMPTY ||
+           StoredRodState(environment, envFishingRodState) != RodState::IDLE;
 }
 
 void BaitDispenserBehaviour::OnPointerDown() {

@@ -7,6 +7,7 @@
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 #include "GameController/Inventory/InventoryService.h"
 #include "GameController/Items/ItemDefinition.h"
@@ -20,8 +21,7 @@ void BaitHolderBehaviour::OnStart() {
     inventory = controller.InventoryService();
     environment = controller.EnvironmentStorage();
     animator = RequireAnimator(*this);
-    const auto stored = environment ? environment->Get(envBaitPlacedInAlchemyMachine, HolderEmptyState) : HolderEmptyState;
-    state = HolderStateFromName(stored);
+    state = StoredHolderState(environment, envBaitPlacedInAlchemyMachine);
     ShowState();
 }
 
@@ -66,7 +66,7 @@ void BaitHolderBehaviour::InfuseBait(const std::string& serializedInfuseData) {
 void BaitHolderBehaviour::FinishPickup() {
     if (itemDefinitionService && inventory) {
         if (const auto* item = itemDefinitionService->Find(infusedBaitItemName)) {
-            inventory->AddItem(item, environment ? environment->Get(envInfusedBaitCode, "") : "");
+            inventory->AddItem(item, StoredValue::Text(environment, envInfusedBaitCode).value_or(""));
         }
     }
     SetState(HolderState::EMPTY);

@@ -8,15 +8,16 @@ class EnvironmentStorage;
 
 // What the bait holder shows.
 enum class HolderState { EMPTY = 0, HAS_EMPTY_BAIT = 1, HAS_INFUSED_BAIT = 2 };
+// Where the fishing rod is in its cast.
+enum class RodState { IDLE = 0, BAIT_INSERTED = 1, MOVING_DOWN = 2, MOVING_UP = 3, UP_WITH_FISH = 4 };
 
-// The fishing rod's state as the rod stores it; a missing value is "IDLE".
-inline constexpr const char* RodIdleState = "IDLE";
-// The holder's stored state; a missing value is "EMPTY".
-inline constexpr const char* HolderEmptyState = "EMPTY";
-
+// The names the holder and the rod store their states under. The dispenser, the holder, the
+// alchemy machine and the rod read them through the two readers below, so that all of them take a
+// stored state the same way: a name that is not one of the states is warned about and read as
+// the authored state, EMPTY and IDLE (as is a missing one).
 std::string HolderStateName(HolderState state);
-HolderState HolderStateFromName(const std::string& name);
-// The rod state stored under the key, "IDLE" when missing or outside a story.
-std::string StoredRodState(const EnvironmentStorage* environment, const std::string& key);
+std::string RodStateName(RodState state);
+HolderState StoredHolderState(const EnvironmentStorage* environment, const std::string& key);
+RodState StoredRodState(const EnvironmentStorage* environment, const std::string& key);
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "Engine/Platform/Random.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "GameController/DependencyManager/DependencyManager.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/DependencyManager/DependencyManagerProvider.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
 #include "GameController/GameController.h"
@@ -52,12 +53,10 @@ void HomeMetronomeFilterPS::RegisterType(Engine::TypeRegistry& registry) {
 MetronomeWeightState HomeMetronomeFilter::ChosenState() const {
     const auto* environment = GameController::Instance().EnvironmentStorage();
     if (!environment) return MetronomeWeightState::NONE;
-    const auto bar = environment->Get(barEnvKey);
-    const auto barState = bar ? ParseMetronomeBarState(*bar) : std::nullopt;
+    const auto barState = StoredValue::Parsed<MetronomeBarState>(environment, barEnvKey, ParseMetronomeBarState);
     if (!barState || *barState == MetronomeBarState::STAY_MIDDLE) return MetronomeWeightState::NONE;
-    const auto weight = environment->Get(weightEnvKey);
-    const auto weightState = weight ? ParseMetronomeWeightState(*weight) : std::nullopt;
-    return weightState.value_or(MetronomeWeightState::FIRST);
+    return StoredValue::Parsed<MetronomeWeightState>(environment, weightEnvKey, ParseMetronomeWeightState)
+        .value_or(MetronomeWeightState::FIRST);
 }
 
 void HomeMetronomeFilter::OnStart() {

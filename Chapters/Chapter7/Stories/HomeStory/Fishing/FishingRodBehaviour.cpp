@@ -15,28 +15,15 @@
 #include "Framework/Interaction/StoryLookups.h"
 #include "Framework/Navigation/RoomSceneChange.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 #include "GameController/Inventory/InventoryService.h"
 #include "GameController/Items/ItemDefinition.h"
 #include "GameController/PlayerProgress/PlayerProgressService.h"
 
 #include <algorithm>
-#include <array>
 
 namespace Game {
-
-namespace {
-constexpr std::array<const char*, 5> StateNames = {"IDLE", "BAIT_INSERTED", "MOVING_DOWN", "MOVING_UP", "UP_WITH_FISH"};
-
-RodState RodStateFromName(const std::string& name) {
-    for (size_t i = 0; i < StateNames.size(); ++i) {
-        if (name == StateNames[i]) return static_cast<RodState>(i);
-    }
-    return RodState::IDLE;
-}
-}  // namespace
-
-std::string RodStateName(RodState state) { return StateNames[static_cast<size_t>(state)]; }
 
 float FishingRodBehaviour::Value() const {
     const float range = topLevel - bottomLevel;
@@ -58,7 +45,7 @@ void FishingRodBehaviour::SetValue(float value) {
 
 std::string FishingRodBehaviour::BaitCode() const {
     auto* environment = GameController::Instance().EnvironmentStorage();
-    return environment ? environment->Get(envFishingRodBaitCode, "") : "";
+    return StoredValue::Text(environment, envFishingRodBaitCode).value_or("");
 }
 
 void FishingRodBehaviour::SetBaitCode(const std::string& code) {
@@ -80,7 +67,7 @@ void FishingRodBehaviour::BufferedOnStart() {
         subscriptions.Add(spot->Clicked.Subscribe([this](void*, const Engine::EventArgs&) { UseRod(); }));
     }
     auto* environment = GameController::Instance().EnvironmentStorage();
-    state = RodStateFromName(environment ? environment->Get(envFishingRodState, "IDLE") : "IDLE");
+    state = StoredRodState(environment, envFishingRodState);
     switch (state) {
         case RodState::IDLE:
         case RodState::BAIT_INSERTED:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Chapters/Chapter7/Stories/HomeStory/Alchemy/BaitNames.h"
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Sequence.h"
 #include "Engine/Platform/Event.h"
@@ -25,7 +26,6 @@ class FishingLineBehaviour;
 class SoundManager;
 struct ItemDefinition;
 
-enum class RodState { IDLE = 0, BAIT_INSERTED = 1, MOVING_DOWN = 2, MOVING_UP = 3, UP_WITH_FISH = 4 };
 
 // The fishing rod at the pond: the infused bait goes on the hook, the reel sends the hook down and
 // back up with a fish showing the bait's colours; the right code keeps the fish, a wrong one throws
@@ -97,7 +97,5 @@ private:
     HeldAnimationTransaction throwFishAnimTransaction;
     HeldAnimationTransaction useRodAnimTransaction;
 };
-
-std::string RodStateName(RodState state);
 
 }  // namespace Game

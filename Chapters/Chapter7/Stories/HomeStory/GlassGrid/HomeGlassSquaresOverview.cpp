@@ -4,8 +4,8 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/TypeRegistry.h"
-#include "Engine/Platform/Numbers.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 namespace Game {
@@ -17,8 +17,7 @@ void ShowSquare(Engine::GameObject& square, bool drawn) {
 }  // namespace
 
 void HomeGlassSquaresOverview::OnStart() {
-    const auto* environment = GameController::Instance().EnvironmentStorage();
-    const auto stored = environment ? environment->Get(gridKey) : std::nullopt;
+    const auto stored = StoredValue::Text(GameController::Instance().EnvironmentStorage(), gridKey);
     if (!stored) return;
     const auto states = HomeSquareStates::Parse(*stored, squares.size());
     for (size_t index = 0; index < squares.size(); ++index) {
@@ -33,9 +32,9 @@ void HomeGlassSquaresOverview::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void HomeGlassSquareOverview::OnStart() {
-    const auto* environment = GameController::Instance().EnvironmentStorage();
-    const auto stored = environment ? environment->Get(KeyPrefix + GetGameObject().Name()) : std::nullopt;
-    ShowSquare(GetGameObject(), stored && Engine::Numbers::ParseInt(*stored) == 1);
+    const auto stored = StoredValue::Int(GameController::Instance().EnvironmentStorage(), KeyPrefix + GetGameObject().Name(),
+                                         StoredRange::Between(0, 1));
+    ShowSquare(GetGameObject(), stored == 1);
 }
 
 void HomeGlassSquareOverview::RegisterType(Engine::TypeRegistry& registry) {

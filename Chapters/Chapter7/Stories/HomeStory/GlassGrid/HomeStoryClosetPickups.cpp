@@ -8,6 +8,7 @@
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 #include "GameController/Inventory/InventoryService.h"
 #include "GameController/Items/ItemDefinitionService.h"
@@ -68,7 +69,7 @@ void HomeStoryMarkerEraserPickup::RegisterType(Engine::TypeRegistry& registry) {
 void HomeStoryClosetGridPickup::BufferedOnStart() {
     auto& game = GameController::Instance();
     const auto* environment = game.EnvironmentStorage();
-    if (!environment || environment->Get(Key) || transaction.IsOpen()) return;
+    if (!environment || StoredValue::Has(environment, Key) || transaction.IsOpen()) return;
     // A save that reached the checkpoint without the mark must not hand the grid out a second time.
     if (const auto* progress = game.PlayerProgressService(); progress && progress->HasReached(checkpointName)) return;
     if (!StartPickUp(transaction, *this)) FinishAnimation();

@@ -8,6 +8,7 @@
 #include "Engine/Platform/Log.h"
 #include "Framework/Audio/SoundManager.h"
 #include "GameController/DependencyManager/DependencyManager.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/DependencyManager/DependencyManagerProvider.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
 #include "GameController/GameController.h"
@@ -38,8 +39,8 @@ void HomeStoryWholeGrid::OnStart() {
     }
     environment = GameController::Instance().EnvironmentStorage();
     if (environment) {
-        if (!environment->Get(gridKey)) environment->Set(gridKey, HomeSquareStates::Uniform(squares.size(), 0));
-        const auto states = HomeSquareStates::Parse(environment->Get(gridKey, ""), squares.size());
+        if (!StoredValue::Has(environment, gridKey)) environment->Set(gridKey, HomeSquareStates::Uniform(squares.size(), 0));
+        const auto states = HomeSquareStates::Parse(StoredValue::Text(environment, gridKey).value_or(""), squares.size());
         for (size_t index = 0; index < squares.size(); ++index) {
             if (auto* square = squares[index].Get()) square->SetCurrentStateFromEnvironment(states[index]);
         }
@@ -70,7 +71,7 @@ void HomeStoryWholeGrid::StoreSquare(const HomeStorySquareGrid& square) {
         return;
     }
     if (!environment) return;
-    auto states = HomeSquareStates::Parse(environment->Get(gridKey, ""), squares.size());
+    auto states = HomeSquareStates::Parse(StoredValue::Text(environment, gridKey).value_or(""), squares.size());
     states[static_cast<size_t>(found - squares.begin())] = square.CurrentState();
     environment->Set(gridKey, HomeSquareStates::Join(states));
 }

@@ -6,6 +6,7 @@
 #include "Engine/Platform/Clock.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 #include "GameController/PlayerProgress/PlayerProgressService.h"
 
@@ -28,7 +29,7 @@ void InstructionsBehaviour::Evaluate() {
                          (playerProgressService && playerProgressService->HasReached(instruction.checkpointName));
         auto* renderer = instruction.renderer.Get();
         if (!due || !renderer) continue;
-        if (environment && environment->Get(instruction.envStorageFlagName, "") == ShownMarker) {
+        if (StoredValue::Is(environment, instruction.envStorageFlagName, ShownMarker)) {
             renderer->GetMaterial().SetFloat(VisibilityParameter, 1);
             continue;
         }

@@ -8,6 +8,7 @@
 #include "Engine/Platform/Log.h"
 #include "Framework/Audio/SoundManager.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 #include "Puzzles/Common/PointerDrag.h"
 
@@ -49,8 +50,8 @@ void HomeMetronomeBar::OnStart() {
     barPositions = {{maxRotation, MetronomePositionState::LEFT},
                     {0, MetronomePositionState::MIDDLE},
                     {-maxRotation, MetronomePositionState::RIGHT}};
-    const auto stored = environment ? environment->Get(envKey) : std::nullopt;
-    barState = stored ? ParseMetronomeBarState(*stored).value_or(MetronomeBarState::STAY_MIDDLE) : MetronomeBarState::STAY_MIDDLE;
+    barState = StoredValue::Parsed<MetronomeBarState>(environment, envKey, ParseMetronomeBarState)
+                   .value_or(MetronomeBarState::STAY_MIDDLE);
     elapsedTime = 0;
     canTick = true;
     canSave = true;
@@ -160,7 +161,7 @@ void HomeMetronomeBar::TickTest() {
 
 void HomeMetronomeBar::Save(MetronomeBarState state) {
     if (!environment) return;
-    if (const auto stored = environment->Get(envKey)) {
+    if (const auto stored = StoredValue::Text(environment, envKey)) {
         if (const auto previous = ParseMetronomeBarState(*stored)) {
             if (Swinging(*previous) && Swinging(state)) return;
             if (*previous == MetronomeBarState::STAY_MIDDLE && state == MetronomeBarState::STAY_MIDDLE) return;
@@ -193,8 +194,7 @@ void HomeMetronomWeight::Initialize() {
         return;
     }
     currentWeight = 0;
-    const auto stored = environment ? environment->Get(envKey) : std::nullopt;
-    if (const auto state = stored ? ParseMetronomeWeightState(*stored) : std::nullopt) {
+    if (const auto state = StoredValue::Parsed<MetronomeWeightState>(environment, envKey, ParseMetronomeWeightState)) {
         const auto found = std::find_if(weights.begin(), weights.end(), [&](const auto& weight) { return weight.state == *state; });
         if (found != weights.end()) currentWeight = static_cast<size_t>(found - weights.begin());
     }

@@ -11,6 +11,7 @@
 #include "Framework/Interaction/StoryLookups.h"
 #include "Framework/Navigation/RoomSceneChange.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 #include "GameController/Inventory/InventoryService.h"
 #include "GameController/Items/ItemDefinition.h"
@@ -28,7 +29,7 @@ void HomeMosquitoCheckpoint::OnStart() {
     for (auto& handle : mosquitos) {
         auto* mosquito = handle.Get();
         if (!mosquito) continue;
-        if (environment && environment->Get(mosquito->EnvKey()).has_value()) {
+        if (StoredValue::Has(environment, mosquito->EnvKey())) {
             Engine::Destroy(mosquito->GetGameObject());
             continue;
         }
@@ -68,7 +69,7 @@ void HomeMosquitoCheckpoint::ReachMosquitosCheckpoint() {
     for (auto& handle : mosquitos) {
         // A mosquito destroyed as eaten keeps its place in the list as an empty entry.
         const auto* mosquito = handle.Get();
-        if (mosquito && (!environment || !environment->Get(mosquito->EnvKey()).has_value())) return;
+        if (mosquito && (!environment || !StoredValue::Has(environment, mosquito->EnvKey()))) return;
     }
     ReachStoryCheckpoint(checkpointNameMosquito, *this);
     ChangeToRoomScene(sceneName, *this);

@@ -8,6 +8,7 @@
 #include "Engine/Platform/Clock.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 #include <cmath>
@@ -18,7 +19,7 @@ void HomeMosquitoOverview::OnStart() {
     auto* environment = GameController::Instance().EnvironmentStorage();
     auto* animator = RequireAnimator(*this);
     initialPosition = targetPosition = GetTransform().Position();
-    if (environment && environment->Get(envKey).has_value()) {
+    if (StoredValue::Has(environment, envKey)) {
         if (animator) animator->SetTrigger("Dead");
         Engine::Destroy(GetGameObject());
         return;

@@ -7,6 +7,7 @@
 #include "Engine/Platform/Log.h"
 #include "Framework/Audio/SoundManager.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 #include "GameController/PlayerProgress/PlayerProgressService.h"
 
@@ -25,8 +26,8 @@ void HomeStoryNewspaperRoot::OnStart() {
         subscriptions.Add(square->Completed.Subscribe([this](void*, const Engine::EventArgs&) { CheckForCheckpoint(); }));
     }
     if (!environment) return;
-    if (!environment->Get(key)) environment->Set(key, HomeSquareStates::Uniform(squares.size(), 0));
-    const auto states = HomeSquareStates::Parse(environment->Get(key, ""), squares.size());
+    if (!StoredValue::Has(environment, key)) environment->Set(key, HomeSquareStates::Uniform(squares.size(), 0));
+    const auto states = HomeSquareStates::Parse(StoredValue::Text(environment, key).value_or(""), squares.size());
     for (size_t index = 0; index < squares.size(); ++index) {
         if (auto* square = squares[index].Get()) square->SetCurrentStateFromEnvironment(states[index]);
     }
@@ -35,7 +36,7 @@ void HomeStoryNewspaperRoot::OnStart() {
 
 void HomeStoryNewspaperRoot::StoreGroup(const HomeStoryNewspaperSquare& tapped) {
     if (!environment) return;
-    auto states = HomeSquareStates::Parse(environment->Get(key, ""), squares.size());
+    auto states = HomeSquareStates::Parse(StoredValue::Text(environment, key).value_or(""), squares.size());
     for (const auto& member : tapped.Squares()) {
         const auto* square = member.Get();
         if (!square) continue;

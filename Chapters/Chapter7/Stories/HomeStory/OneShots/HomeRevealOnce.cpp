@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 namespace Game {
@@ -10,7 +11,7 @@ namespace Game {
 void HomeRevealOnce::SetUp(const Engine::Component& owner) {
     auto* environment = GameController::Instance().EnvironmentStorage();
     auto* animator = RequireAnimator(owner);
-    if (environment && environment->Get(key).has_value()) {
+    if (StoredValue::Has(environment, key)) {
         if (animator) animator->SetTrigger(restTrigger);
         return;
     }

@@ -6,10 +6,10 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Log.h"
-#include "Engine/Platform/Numbers.h"
 #include "Engine/Render/Camera.h"
 #include "Framework/Audio/SoundManager.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 #include <cmath>
@@ -48,15 +48,9 @@ void HomePadlockBlockRotation::OnStart() {
 }
 
 void HomePadlockBlockRotation::RestoreFromEnvironment() {
-    const auto stored = environment ? environment->Get(key) : std::nullopt;
-    if (!stored) return;
-    const auto index = Engine::Numbers::ParseInt(*stored);
-    if (!index || *index < 0 || *index >= static_cast<int>(symbols.size())) {
-        Engine::Log::Warning("Padlock ring '{0}': the stored symbol index \"{1}\" under \"{2}\" is not one of its {3} "
-                             "symbols; keeping the scene's.",
-                             GetGameObject().Name(), *stored, key, symbols.size());
-        return;
-    }
+    const auto index =
+        StoredValue::Int(environment, key, StoredRange::Between(0, static_cast<int64_t>(symbols.size()) - 1));
+    if (!index) return;
     currentSymbolIndex = *index;
     SetAngle(-angleBetweenSymbols * static_cast<float>(currentSymbolIndex));
 }

@@ -1,6 +1,8 @@
 #include "Chapters/Chapter7/Stories/HomeStory/SquareStates/HomeSquareStates.h"
 
-#include "Engine/Platform/Numbers.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
+
+#include <algorithm>
 
 namespace Game::HomeSquareStates {
 
@@ -9,7 +11,9 @@ std::vector<int> Parse(std::string_view stored, size_t count) {
     size_t start = 0;
     for (size_t index = 0; index < count && start <= stored.size(); ++index) {
         const size_t end = std::min(stored.find(Separator, start), stored.size());
-        if (const auto value = Engine::Numbers::ParseInt(stored.substr(start, end - start))) states[index] = *value;
+        if (const auto value = StoredValue::ParseInt(stored.substr(start, end - start), StoredRange::Between(0, 1))) {
+            states[index] = *value;
+        }
         start = end + 1;
     }
     return states;

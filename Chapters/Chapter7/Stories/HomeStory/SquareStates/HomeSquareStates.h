@@ -11,7 +11,7 @@ namespace Game::HomeSquareStates {
 inline constexpr char Separator = '_';
 
 // The list for `count` squares read from a stored value: a part that is missing (a list too
-// short) or is not a whole number reads as 0; parts beyond `count` are dropped.
+// short) or is not 0 or 1 reads as 0; parts beyond `count` are dropped.
 std::vector<int> Parse(std::string_view stored, size_t count);
 
 // The stored form of a list.

@@ -10,6 +10,7 @@
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 namespace Game {
@@ -36,11 +37,11 @@ void HomeStoryWireButton::BufferedOnStart() {
     buttonState = ButtonState::RED;
     const auto* environment = GameController::Instance().EnvironmentStorage();
     if (!environment) return;
-    if (!environment->Get(LitKey)) {
+    if (!StoredValue::Has(environment, LitKey)) {
         SetTrigger(*this, "FromGreyToRed");
         return;
     }
-    const auto stored = environment->Get(Key());
+    const auto stored = StoredValue::Text(environment, Key());
     const auto state = stored ? ParseButtonState(*stored) : std::nullopt;
     if (!state) {  // a value that is no colour counts as missing
         Engine::Log::Warning(MissingValueWarning);

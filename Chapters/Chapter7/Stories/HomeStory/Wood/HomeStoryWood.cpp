@@ -8,6 +8,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Framework/Audio/SoundManager.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/GameController.h"
 
 #include <algorithm>
@@ -28,8 +29,7 @@ void HomeStoryWoodBlock::BufferedOnStart() {
         return;
     }
     key = KeyPrefix + GetGameObject().Name();
-    auto* environment = GameController::Instance().EnvironmentStorage();
-    if (const auto stored = environment ? environment->Get(key) : std::nullopt) {
+    if (const auto stored = StoredValue::Text(GameController::Instance().EnvironmentStorage(), key)) {
         // An unknown name keeps the editor's square rather than taking another block's.
         if (auto* square = root->GetCurrentSquare(*stored)) currentSquare = square;
     }

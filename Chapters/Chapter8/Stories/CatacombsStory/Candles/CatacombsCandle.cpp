@@ -11,6 +11,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,7 @@ namespace Game {
 namespace CandleStates {
 
 bool LoadIsDown(const EnvironmentStorage* storage, const std::string& key, bool editorIsDown) {
-    const auto value = storage ? storage->Get(key) : std::nullopt;
+    const auto value = StoredValue::Text(storage, key);
     if (!value) return editorIsDown;
     if (*value == ENV_TOP_VALUE) return false;
     if (*value == ENV_BOTTOM_VALUE) return true;
@@ -29,7 +30,7 @@ bool LoadIsDown(const EnvironmentStorage* storage, const std::string& key, bool 
 }
 
 bool IsPawnCaptured(const EnvironmentStorage* storage, int column) {
-    return IsStored(storage, CatacombsChessBoardPieces::PawnColumnKey(column));
+    return StoredValue::Has(storage, CatacombsChessBoardPieces::PawnColumnKey(column));
 }
 
 }  // namespace CandleStates

@@ -13,6 +13,7 @@
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 
 #include <cmath>
 
@@ -33,9 +34,9 @@ void CatacombsRotationCapBlock::OnStart() {
     usable = true;
     angleBetweenSymbols = 360.0f / static_cast<float>(noOfSymbols);
     // A stored text that is no number keeps the authored index; a number out of range is taken
-    // modulo the symbols, so the cap still shows one of them.
-    if (const auto stored = ReadStoredInt(environmentStorage, key)) {
-        currentSymbolIndex = ((*stored % noOfSymbols) + noOfSymbols) % noOfSymbols;
+    // round the symbols, so the cap still shows one of them.
+    if (const auto stored = StoredValue::Int(environmentStorage, key, StoredRange::Index(noOfSymbols))) {
+        currentSymbolIndex = *stored;
         GetTransform().SetEulerAngles({0, 0, -angleBetweenSymbols * static_cast<float>(currentSymbolIndex)});
     }
 }

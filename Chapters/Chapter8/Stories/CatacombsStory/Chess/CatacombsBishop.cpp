@@ -14,6 +14,8 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
 
+#include <algorithm>
+
 namespace Game {
 
 namespace {
@@ -164,8 +166,10 @@ void CatacombsBishop::MoveBishop() {
 
 void CatacombsBishop::SetPawnStateToEnvironment(int pawnCol) {
     if (!environmentStorage) return;
-    // A count that cannot be read counts as none, so the capture is still recorded.
-    const int count = ReadStoredInt(environmentStorage, CatacombsChessBoardPieces::ENV_NUMBER_OF_PAWNS).value_or(0) + 1;
+    // A count that cannot be read counts as none, so the capture is still recorded; the count
+    // stops at the captures that win.
+    const int count = std::min(CatacombsChessBoardPieces::StoredCaptures(environmentStorage).value_or(0) + 1,
+                               CatacombsChessBoardPieces::CapturesToWin);
     environmentStorage->Set({CatacombsChessBoardPieces::PawnColumnKey(pawnCol), CatacombsChessBoardPieces::ENV_NUMBER_OF_PAWNS},
                             {"Destroyed", Engine::Numbers::FormatInt(count)});
 }

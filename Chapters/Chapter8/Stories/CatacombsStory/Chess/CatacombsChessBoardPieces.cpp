@@ -12,6 +12,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Log.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 
 #include <fmt/format.h>
 
@@ -82,7 +83,7 @@ void CatacombsChessBoardPieces::GeneratePieces(const ChessGrid& boardPositions) 
     LoadPawnStatesFromEnvironment();
     const size_t pawns = std::min(pawnInitialCols.size(), pawnInitialRows.size());
     for (size_t k = 0; k < pawns; ++k) {
-        if (IsStored(environmentStorage, PawnColumnKey(pawnInitialCols[k]))) continue;
+        if (StoredValue::Has(environmentStorage, PawnColumnKey(pawnInitialCols[k]))) continue;
         GeneratePiece(pawnPrefab, pawnInitialCols[k], pawnInitialRows[k]);
     }
 }
@@ -90,7 +91,7 @@ void CatacombsChessBoardPieces::GeneratePieces(const ChessGrid& boardPositions) 
 void CatacombsChessBoardPieces::LoadPawnStatesFromEnvironment() {
     const int size = static_cast<int>(positions.size());
     for (size_t k = 0; k < pawnInitialRows.size(); ++k) {
-        const auto side = environmentStorage ? environmentStorage->Get(fmt::format(CandleKeyFormat, k + 1)) : std::nullopt;
+        const auto side = StoredValue::Text(environmentStorage, fmt::format(CandleKeyFormat, k + 1));
         const auto shifted = ChessBoardRules::ShiftedRow(static_cast<int>(k), pawnInitialRows[k], side);
         if (!shifted) {
             Engine::Log::Warning(BadCandleWarning);
@@ -106,8 +107,12 @@ void CatacombsChessBoardPieces::LoadPawnStatesFromEnvironment() {
     }
 }
 
+std::optional<int> CatacombsChessBoardPieces::StoredCaptures(const EnvironmentStorage* storage) {
+    return StoredValue::Int(storage, ENV_NUMBER_OF_PAWNS, StoredRange::Count(CapturesToWin));
+}
+
 void CatacombsChessBoardPieces::OnPawnDestroyed(void*, const Engine::EventArgs&) {
-    const auto count = ReadStoredInt(environmentStorage, ENV_NUMBER_OF_PAWNS);
+    const auto count = StoredCaptures(environmentStorage);
     if (!count || *count < CapturesToWin) return;
     Dissolve(bishop ? &bishop->GetGameObject() : nullptr);
     Dissolve(whiteKing.Get());

@@ -8,6 +8,7 @@
 #include "Engine/Platform/Event.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
     Engine::Event<Engine::EventArgs> Completed;
 
     static std::string PawnColumnKey(int column);
+    // The stored number of captures, 0 .. CapturesToWin (more is capped); nothing when none or unreadable.
+    static std::optional<int> StoredCaptures(const EnvironmentStorage* storage);
 
     Engine::Vector2 BishopInitialPosition() const { return bishopInitialPosition; }
     float YOffset() const { return yOffset; }

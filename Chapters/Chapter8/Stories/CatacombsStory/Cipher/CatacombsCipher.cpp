@@ -9,6 +9,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Tweens/Tweens.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 
 namespace Game {
 
@@ -134,7 +135,7 @@ int TurnsTo(const CatacombsOneCipher& wheel, std::optional<char> c) {
 }  // namespace
 
 void LoadCipherProgress(const EnvironmentStorage* storage, const std::vector<Engine::Handle<CatacombsOneCipher>>& ciphers) {
-    const auto value = storage ? storage->Get(CatacombsCiphers::ENV_KEY) : std::nullopt;
+    const auto value = StoredValue::Text(storage, CatacombsCiphers::ENV_KEY);
     size_t next = 0;
     for (const auto& handle : ciphers) {
         auto* wheel = handle.Get();

@@ -6,6 +6,7 @@
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 
 namespace Game {
 
@@ -44,7 +45,7 @@ void CatacombsInitialMatrioskaPiece::OnStart() {
 void CatacombsInitialMatrioskaPiece::OnDestroy() { animationTransaction.FinishIfOpen(); }
 
 void CatacombsInitialMatrioskaPiece::LoadStateFromEnvironment() {
-    if (!IsStored(CurrentEnvironmentStorage(), envKey)) return;
+    if (!StoredValue::Has(CurrentEnvironmentStorage(), envKey)) return;
     isOpened = true;
     if (auto* animator = RequireAnimator(*this)) animator->SetTrigger("Stay");
 }

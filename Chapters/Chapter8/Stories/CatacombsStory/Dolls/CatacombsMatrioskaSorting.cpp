@@ -10,6 +10,7 @@
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -172,7 +173,7 @@ void CatacombsMatrioskaCheckpoint::OnDestroy() {
 }
 
 void CatacombsMatrioskaCheckpoint::BufferedOnStart() {
-    if (IsStored(CurrentEnvironmentStorage(), ENV_KEY)) StartAnimation();
+    if (StoredValue::Has(CurrentEnvironmentStorage(), ENV_KEY)) StartAnimation();
 }
 
 void CatacombsMatrioskaCheckpoint::OnCompleted() {

@@ -6,6 +6,7 @@
 #include "Engine/Platform/Log.h"
 #include "Framework/Audio/SoundManager.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 
 #include <optional>
 
@@ -16,7 +17,7 @@ namespace {
 // Whether the closet under the key is stored open: nothing stored is closed; any value but the
 // two is warned about and gives nothing, so the doors stay as the scene shows them.
 std::optional<bool> StoredOpen(const EnvironmentStorage* environment, const std::string& key) {
-    const auto value = environment ? environment->Get(key) : std::nullopt;
+    const auto value = StoredValue::Text(environment, key);
     if (!value || *value == CatacombsLadderCloset::ENV_CLOSED) return false;
     if (*value == CatacombsLadderCloset::ENV_OPENED) return true;
     Engine::Log::Warning("Something went wrong: there are only two types!");

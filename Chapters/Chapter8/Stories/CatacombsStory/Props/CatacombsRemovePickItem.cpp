@@ -3,12 +3,13 @@
 #include "Chapters/Chapter8/Stories/CatacombsStory/CatacombsStorage.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 
 namespace Game {
 
 void CatacombsRemovePickItem::OnStart() {
     services = CatacombsPropServices::Take();
-    if (!services.environment || IsStored(services.environment, key)) return;
+    if (!services.environment || StoredValue::Has(services.environment, key)) return;
     RemoveItem();
     services.environment->Set(key, DoneMarker);
 }

@@ -5,13 +5,16 @@
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Platform/Numbers.h"
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace Game {
 
@@ -19,18 +22,33 @@ void CatacombsStone::OnStart() {
     services = CatacombsPropServices::Take();
     checkpoint = services.Find(checkpointName, *this);
     key = KeyPrefix + GetGameObject().Name();
+    lastStage = LastIntermediateStage();
     if (const int stage = StoredStage(); stage > 0) ShowIntermediate(stage);
 }
 
+int CatacombsStone::LastIntermediateStage() const {
+    const auto* animator = GetGameObject().GetComponent<Engine::Animator>();
+    if (!animator || !animator->Controller()) return 0;
+    int last = 0;
+    const std::string_view prefix = IntermediateTrigger;
+    for (const auto& parameter : animator->Controller()->Parameters()) {
+        const std::string_view name = parameter.name;
+        if (name.substr(0, prefix.size()) != prefix) continue;
+        last = std::max(last, Engine::Numbers::ParseInt(name.substr(prefix.size())).value_or(0));
+    }
+    return last;
+}
+
 int CatacombsStone::StoredStage() const {
-    return std::max(0, ReadStoredInt(services.environment, key).value_or(0));
+    // The graph holds as many intermediate states as the stone has jiggles; a player who replayed
+    // the last jiggle has counted beyond them and sees the last one.
+    return StoredValue::Int(services.environment, key, StoredRange::Count(lastStage)).value_or(0);
 }
 
 void CatacombsStone::ShowIntermediate(int stage) {
     auto* animator = RequireAnimator(*this);
     if (!animator || !animator->Controller()) return;
-    // The graph holds as many intermediate states as the stone has jiggles; a player who replayed
-    // the last jiggle has counted beyond them and sees the last one.
+    // The stage is at most the last intermediate state; a gap in their numbers shows the one below.
     for (int shown = stage; shown > 0; --shown) {
         const std::string trigger = fmt::format("{0}{1}", IntermediateTrigger, shown);
         if (animator->Controller()->FindParameter(trigger)) {
@@ -59,7 +77,7 @@ void CatacombsStone::EnableCanStartAnimation() {
 }
 
 void CatacombsStone::SetStateToStorage() const {
-    if (services.environment) services.environment->Set(key, std::to_string(StoredStage() + 1));
+    if (services.environment) services.environment->Set(key, std::to_string(std::min(StoredStage() + 1, lastStage)));
 }
 
 void CatacombsStone::FinishJiggle3Animation() { isFinishAnim = true; }

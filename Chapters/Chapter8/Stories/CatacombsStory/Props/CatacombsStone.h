@@ -52,8 +52,10 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
-    // Jiggles completed so far; a stored text that is not a whole number, or a negative one,
-    // counts as none.
+    // The highest n of the animator's "Intermediate <n>" triggers (0 without any).
+    int LastIntermediateStage() const;
+    // Jiggles completed so far, at most lastStage; a stored text that is not a whole number, or a
+    // negative one, counts as none.
     int StoredStage() const;
     void SetStateToStorage() const;
     void ShowIntermediate(int stage);
@@ -61,6 +63,7 @@ private:
     CatacombsPropServices services;
     const Checkpoint* checkpoint = nullptr;
     std::string key;
+    int lastStage = 0;
     bool isFinishAnim = false;
     bool canStartNextAnim = true;
     HeldAnimationTransaction animTransaction;

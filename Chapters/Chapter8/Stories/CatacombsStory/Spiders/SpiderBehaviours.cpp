@@ -11,6 +11,7 @@
 #include "Framework/Hud/StoryTexts/StaticStoryText.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/DependencyManager/DependencyManagerProvider.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
 #include "GameController/GameController.h"
 #include "GameController/PlayerProgress/PlayerProgressService.h"
@@ -66,14 +67,10 @@ void SpiderBehaviour::InitializeSolvable() {
     const int chords = controller ? controller->chordCount : 0;
     // A stored chord that cannot be read, or that the web lacks, leaves the spider on its
     // starting chord.
-    const auto text = environmentStorage ? environmentStorage->Get(data.EnvLabelName) : std::nullopt;
-    if (const auto stored = text && !text->empty() ? ReadStoredInt(environmentStorage, data.EnvLabelName) : std::nullopt) {
-        if (*stored >= 0 && *stored < chords) {
-            currentChord = *stored;
-        } else {
-            Engine::Log::Warning("The stored chord {1} of \"{0}\" is not one of the web's {2}; the spider starts on chord {3}.",
-                                 data.EnvLabelName, *stored, chords, data.StartingChord);
-        }
+    // An empty text is what a spider that never moved stores.
+    if (!StoredValue::Is(environmentStorage, data.EnvLabelName, "")) {
+        currentChord = StoredValue::Int(environmentStorage, data.EnvLabelName, StoredRange::Between(0, chords - 1))
+                           .value_or(currentChord);
     }
     SetY(CurrentChordY());
 }

@@ -7,6 +7,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 #include "GameController/PlayerProgress/PlayerProgressService.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ namespace {
 
 bool HoldsValue(const std::string& key) {
     const auto* storage = CurrentEnvironmentStorage();
-    const auto value = storage ? storage->Get(key) : std::nullopt;
+    const auto value = StoredValue::Text(storage, key);
     return value && !value->empty();
 }
 

@@ -94,15 +94,9 @@ void DesertBricksRoot::OnStart() {
 }
 
 int DesertBricksRoot::LoadStateFromEnvironment() const {
-    const std::string owner = GetGameObject().Name();
-    const auto level = DesertStored::ReadParsed<int>(
-        environmentStorage ? environmentStorage : GameController::Instance().EnvironmentStorage(), envKey, owner,
-        [this](const std::string& raw) -> std::optional<int> {
-            const auto number = DesertStored::ParseInt(raw);
-            if (number && *number >= initialAimNumber && *number <= AimCount()) return number;
-            return std::nullopt;
-        });
-    return level.value_or(initialAimNumber);
+    return StoredValue::Int(environmentStorage ? environmentStorage : GameController::Instance().EnvironmentStorage(),
+                            envKey, StoredRange::Between(initialAimNumber, AimCount()))
+        .value_or(initialAimNumber);
 }
 
 void DesertBricksRoot::SetStateToEnvironment(int aimNumber) {

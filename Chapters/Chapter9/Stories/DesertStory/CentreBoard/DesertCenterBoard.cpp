@@ -50,7 +50,7 @@ void ICenterBoard::OnStart() {
 void ICenterBoard::Store(const std::string& state) const { services.Store(ENV_KEY, state); }
 
 void DesertBoardClickBtn::Restore() {
-    if (auto stored = DesertStored::ReadEnum<BoardClick>(services.environment, ENV_KEY, GetGameObject().Name()))
+    if (auto stored = DesertStored::ReadEnum<BoardClick>(services.environment, ENV_KEY))
         boardClick = *stored;
     Show();
 }
@@ -96,7 +96,7 @@ void DesertBoardSlide<State>::Restore() {
         return;
     }
     barInitialPosition = moving->GetTransform().Position();
-    if (auto stored = DesertStored::ReadEnum<State>(services.environment, ENV_KEY, name)) boardPosition = *stored;
+    if (auto stored = DesertStored::ReadEnum<State>(services.environment, ENV_KEY)) boardPosition = *stored;
     track = {wholeDistance, numberOfStops, static_cast<int>(positions.size())};
     if (numberOfStops < 2 || !BoardTrack::Converges(lerpMinT, true) || !BoardTrack::Converges(lerpMaxT, false)) {
         Engine::Log::Warning("{0} \"{1}\" has {2} stops and approach factors {3} and {4}, which never bring it to "

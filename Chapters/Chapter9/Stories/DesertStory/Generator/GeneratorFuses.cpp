@@ -10,6 +10,7 @@
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Navigation/RoomSceneChange.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 
 #include <limits>
 
@@ -51,7 +52,7 @@ void GeneratorFusePositionBehaviour::RegisterType(Engine::TypeRegistry& registry
 void GeneratorFuseBehaviour::OnStart() {
     services = DesertServices::Take();
     sceneInitialPositionId = initialPositionId;
-    if (services.environment) initialPositionId = services.environment->Get(environmentLabel, initialPositionId);
+    initialPositionId = StoredValue::Text(services.environment, environmentLabel).value_or(initialPositionId);
     auto* controller = GetComponentInParent<GeneratorFuseControllerBehaviour>();
     if (auto group = DesertGroups::Get(controller, GeneratorFuseControllerBehaviour::FusesLoaded, *this, FuseBoardKind))
         group->CompleteDependency(DesertGroups::IdOf(*this));

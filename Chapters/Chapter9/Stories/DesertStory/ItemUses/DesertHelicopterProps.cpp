@@ -31,14 +31,9 @@ void DesertBoardWindow::OnStart() {
 }
 
 void DesertBoardWindow::LoadStateFromEnvironment() {
-    const std::string owner = GetGameObject().Name();
-    currentState = DesertStored::ReadInt(services.environment, envKey, owner).value_or(initialState);
     const int last = std::max(0, static_cast<int>(sprites.size()) - 1);
-    if (currentState < 0 || currentState > last) {
-        Engine::Log::Warning("Window \"{0}\" has the stored stage {1} but only stages 0 to {2}; it shows stage {3}.",
-                             owner, currentState, last, std::clamp(currentState, 0, last));
-        currentState = std::clamp(currentState, 0, last);
-    }
+    currentState = StoredValue::Int(services.environment, envKey, StoredRange::Mended(0, last))
+                       .value_or(std::clamp(initialState, 0, last));
 }
 
 void DesertBoardWindow::ShowCurrentWindow() {
@@ -114,8 +109,8 @@ void DesertNutUnscrew::Finish() {
 }
 
 void DesertNutUnscrew::CheckStateFromEnvironment() {
-    if (const auto count = DesertStored::ReadInt(services.environment, ENV_KEY, GetGameObject().Name())) {
-        services.Store(ENV_KEY, std::to_string(*count + 1));
+    if (const auto count = StoredValue::Int(services.environment, ENV_KEY, StoredRange::Count(Nuts))) {
+        services.Store(ENV_KEY, std::to_string(std::min(*count + 1, Nuts)));
         services.Remove(itemName);
     } else {
         services.Store(ENV_KEY, "1");

@@ -88,6 +88,8 @@ private:
 class DesertNutUnscrew : public Engine::Component {
 public:
     static constexpr const char* ENV_KEY = "desert unscrew nuts on board";
+    // The nuts on the board; the counter stops there.
+    static constexpr int Nuts = 2;
     static constexpr const char* UnscrewTrigger = "Unscrew";
 
     std::string checkpointName;

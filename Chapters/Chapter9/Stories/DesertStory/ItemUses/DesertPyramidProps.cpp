@@ -91,7 +91,7 @@ bool DesertScarabsPlaceDown::BothPlaced() const {
 
 void DesertScarabsPlaceDown::InitializeState() {
     ShowNavigator(false);
-    if (DesertStored::HasMarker(services.environment, ENV_KEY)) {
+    if (StoredValue::Has(services.environment, ENV_KEY)) {
         if (auto* found = animator.Get()) found->SetTrigger(AlreadyRaisedTrigger);
         DoUnclickable();
     } else if (BothPlaced()) {

@@ -202,7 +202,7 @@ void DesertBoardBulb::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void DesertLeftSphinxOpenedDoor::OnStart() {
-    EnableDoor(!DesertStored::HasMarker(GameController::Instance().EnvironmentStorage(), key));
+    EnableDoor(!StoredValue::Has(GameController::Instance().EnvironmentStorage(), key));
 }
 void DesertLeftSphinxOpenedDoor::EnableDoor(bool value) {
     if (auto* renderer = sprite.Get()) renderer->SetEnabled(value);

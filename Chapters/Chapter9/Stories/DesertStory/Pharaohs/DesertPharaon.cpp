@@ -11,6 +11,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Navigation/RoomSceneChange.h"
+#include "Puzzles/Common/PointerDrag.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
 
 #include <limits>
@@ -31,20 +32,10 @@ std::string FormatPosition(const Engine::Vector3& position) {
     return Engine::Numbers::FormatGeneral(position.x) + "_" + Engine::Numbers::FormatGeneral(position.y) + "_" +
            Engine::Numbers::FormatGeneral(position.z);
 }
-std::optional<Engine::Vector3> ParsePosition(const std::string& text) {
-    const auto parts = DesertStored::SplitList(text, '_');
-    if (parts.size() != 3) return std::nullopt;
-    const auto x = Engine::Numbers::ParseFloat(parts[0]);
-    const auto y = Engine::Numbers::ParseFloat(parts[1]);
-    const auto z = Engine::Numbers::ParseFloat(parts[2]);
-    if (!x || !y || !z) return std::nullopt;
-    return Engine::Vector3{*x, *y, *z};
-}
-// Restores the object's world position from the value under its name; an unreadable value is
-// ignored with a warning.
+// Restores the object's world position from the value under its name; a value that is not a
+// point of the room is ignored with a warning.
 void RestorePosition(const EnvironmentStorage* storage, Engine::GameObject& object) {
-    const auto stored = DesertStored::ReadParsed<Engine::Vector3>(storage, object.Name(), object.Name(), ParsePosition);
-    if (stored) object.GetTransform().SetPosition(*stored);
+    if (const auto stored = ReadStoredPosition(storage, object.Name(), '_')) object.GetTransform().SetPosition(*stored);
 }
 // Every piece's position under its own name, in one write, so that a cut between two writes
 // cannot leave two pieces on one place.
@@ -231,7 +222,7 @@ void DesertPharaonPlaceDown::OnStart() {
 
 void DesertPharaonPlaceDown::LoadStateFromEnvironment() {
     RestorePosition(services.environment, GetGameObject());
-    const auto placed = DesertStored::ReadRaw(services.environment, envKey);
+    const auto placed = StoredValue::Text(services.environment, envKey);
     if (!placed) return;
     isAlreadyPlaced = true;
     for (size_t i = 0; i < checkpointNames.size() && i < conditionals.size(); ++i) {

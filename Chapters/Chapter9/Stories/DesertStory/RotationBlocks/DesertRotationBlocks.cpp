@@ -13,6 +13,8 @@
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
 #include "GameController/GameController.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -115,7 +117,7 @@ void DesertRotationBlockShuffling::OnStart() {
                 OnSaved(*static_cast<DesertRotationBlock*>(sender));
             }));
     }
-    const auto stored = DesertStored::ReadRaw(environmentStorage, storageKeyShuffling);
+    const auto stored = StoredValue::Text(environmentStorage, storageKeyShuffling);
     if (stored)
         LoadBlockPositions(*stored);
     else
@@ -137,13 +139,14 @@ void DesertRotationBlockShuffling::LoadBlockPositions(const std::string& stored)
     for (size_t i = 0; i < blocks.size(); ++i) {
         auto* block = blocks[i].Get();
         if (!block) continue;
+        // Only the turns short of a whole round count, so the taps that follow start from them.
         const int steps = counts[i] % RotationRules::StepsPerTurn(block->rotationAngle);
-        if (steps != 0) block->LoadNextAngle(steps, counts[i]);
+        if (steps != 0) block->LoadNextAngle(steps, steps);
     }
     // A short or unreadable text is kept in the form it is read in.
     const std::string readable = RotationRules::FormatCounts(counts);
     if (readable != stored && environmentStorage) {
-        DesertStored::WarnUnreadable(GetGameObject().Name(), storageKeyShuffling, stored);
+        StoredValue::WarnUnusable(storageKeyShuffling, stored, fmt::format("it is read as \"{0}\"", readable));
         environmentStorage->Set(storageKeyShuffling, readable);
     }
 }
@@ -162,7 +165,7 @@ void DesertRotationBlockShuffling::OnSaved(const DesertRotationBlock& block) {
         Engine::Log::Info("Something went wrong! Could not find the clicked block!");
         return;
     }
-    auto counts = RotationRules::ParseCounts(DesertStored::ReadRaw(environmentStorage, storageKeyShuffling).value_or(""),
+    auto counts = RotationRules::ParseCounts(StoredValue::Text(environmentStorage, storageKeyShuffling).value_or(""),
                                              blocks.size());
     counts[*index] = block.NoOfClicks();
     if (environmentStorage) environmentStorage->Set(storageKeyShuffling, RotationRules::FormatCounts(counts));
@@ -180,12 +183,12 @@ void DesertRotationBlockShuffling::RegisterType(Engine::TypeRegistry& registry) 
 
 void DesertAimRotationEnv::OnStart() {
     auto* storage = GameController::Instance().EnvironmentStorage();
-    if (!DesertStored::HasMarker(storage, storageKeyShuffling)) return;
+    if (!StoredValue::Has(storage, storageKeyShuffling)) return;
     for (const auto& handle : blocks) {
         auto* object = handle.Get();
         if (!object) continue;
-        const auto turns = DesertStored::ReadInt(storage, "sphinx " + object->Name(), GetGameObject().Name());
-        if (turns) object->GetTransform().SetEulerAngles({0, 0, static_cast<float>(((*turns % 6) + 6) % 6) * 60.0f});
+        const auto turns = StoredValue::Int(storage, "sphinx " + object->Name(), StoredRange::Index(6));
+        if (turns) object->GetTransform().SetEulerAngles({0, 0, static_cast<float>(*turns) * 60.0f});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Chapters/Chapter9/Stories/DesertStory/Common/DesertStored.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Game::RotationRules {
 
@@ -22,8 +23,9 @@ std::vector<int> ParseCounts(const std::string& text, std::size_t blocks) {
     const auto parts = DesertStored::SplitList(text, Separator);
     std::vector<int> counts(blocks, 0);
     for (std::size_t i = 0; i < blocks && i < parts.size(); ++i) {
-        const auto number = DesertStored::ParseInt(parts[i]);
-        if (number && *number >= 0) counts[i] = *number;
+        if (const auto number = StoredValue::ParseInt(parts[i], StoredRange::Between(0, std::numeric_limits<int>::max()))) {
+            counts[i] = *number;
+        }
     }
     return counts;
 }

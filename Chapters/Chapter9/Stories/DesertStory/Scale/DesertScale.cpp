@@ -87,7 +87,7 @@ void DesertJar::OnStart() {
 }
 
 void DesertJar::LoadStateFromEnvironment() {
-    const auto stored = DesertStored::ReadEnum<JarPositionType>(environmentStorage, jarEnvKey, jarEnvKey);
+    const auto stored = DesertStored::ReadEnum<JarPositionType>(environmentStorage, jarEnvKey);
     if (!stored || *stored == JarPositionType::DEFAULT || !root) return;
     auto* plate = (*stored == JarPositionType::SCALE_LEFT ? root->leftJarPosition : root->rightJarPosition).Get();
     if (!plate) return;
@@ -273,7 +273,7 @@ void DesertIndicatorTypeEnv::OnStart() {
 
 void DesertIndicatorTypeEnv::LoadSymbolFromEnvironment() {
     const auto stored = DesertStored::ReadEnum<IndicatorType>(GameController::Instance().EnvironmentStorage(),
-                                                              IndicatorEnvKey, GetGameObject().Name());
+                                                              IndicatorEnvKey);
     if (!stored) return;
     Engine::GameObject* symbol = nullptr;
     switch (*stored) {

@@ -17,6 +17,7 @@
 #include "Framework/Interaction/StoryLookups.h"
 #include "Framework/Navigation/RoomSceneChange.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
+#include "GameController/EnvironmentStorageData/StoredValue.h"
 
 #include <cmath>
 
@@ -424,7 +425,7 @@ void RockBehaviour::RegisterType(Engine::TypeRegistry& registry) {
 namespace {
 
 bool Holds(const DesertServices& services, const std::string& key, const std::string& value) {
-    return services.environment && services.environment->Get(key, "") == value && !value.empty();
+    return !value.empty() && StoredValue::Is(services.environment, key, value);
 }
 
 void Trigger(const Engine::Component& owner, const std::string& trigger) {
