@@ -41,12 +41,19 @@ protected:
     // layer on the way is the recoil.
     float FireAndWait() {
         pointer.TapAtWorld({0.3f, 1.8f, 0});
+        return WaitForTheShot();
+    }
+    float WaitForTheShot() {
         float lowest = Forest().y;
         EXPECT_TRUE(StepUntil([&] {
             lowest = std::min(lowest, Forest().y);
             return Scope().State() == GunState::MOVING;
         }));
         return lowest;
+    }
+    size_t UsedCartridges() {
+        const auto sprites = CartridgeSprites();
+        return static_cast<size_t>(std::count(sprites.begin(), sprites.end(), "Temple/cartridge_used"));
     }
     std::vector<std::string> CartridgeSprites() {
         std::vector<std::string> names;
@@ -77,7 +84,12 @@ TEST_F(ScopeTest, EachNestIsAimedByDragAndShotByPressWithARecoilAndTheCartridges
         const std::string checkpoint = "SHOT_NEST_" + std::to_string(i + 1);
         Aim(Nests[i], {0.4f, -0.2f, 0});
         ASSERT_FALSE(HasReached(checkpoint));
-        const float lowest = FireAndWait();
+        // The cartridge is spent as the shot goes off, before the recoil ends and the nest counts.
+        pointer.TapAtWorld({0.3f, 1.8f, 0});
+        ASSERT_TRUE(StepUntil([&] { return Scope().HasFiredAt(checkpoint); })) << Nests[i];
+        EXPECT_FALSE(HasReached(checkpoint));
+        EXPECT_EQ(UsedCartridges(), i + 1) << Nests[i];
+        const float lowest = WaitForTheShot();
         EXPECT_TRUE(HasReached(checkpoint)) << Nests[i];
         // Centred under the crosshair, after dipping by the recoil.
         EXPECT_LT(Engine::Vector3::Distance(NestAt(Nests[i]), {}), 1e-3f) << Nests[i];

@@ -17,9 +17,11 @@ class TypeRegistry;
 namespace Game {
 
 class PlayerProgressService;
+class ScopeControllerBehaviour;
 
 // A row of cartridges: as many as checkpoints of `checkpointNames` are reached show `used`,
-// filling up from the end of the row; the others show `available`.
+// filling up from the end of the row; the others show `available`. With a `scope`, a shot's
+// cartridge is spent as the shot goes off, so the row always shows the shots left.
 class AmmoBehaviour : public Engine::Component {
 public:
     // Editor fields.
@@ -27,6 +29,7 @@ public:
     std::vector<Engine::Handle<Engine::SpriteRenderer>> sprites;
     std::shared_ptr<Engine::Sprite> available;
     std::shared_ptr<Engine::Sprite> used;
+    Engine::Handle<ScopeControllerBehaviour> scope;
 
     void UnderstandState();
 
@@ -38,6 +41,7 @@ public:
 private:
     PlayerProgressService* playerProgressService = nullptr;
     Engine::Subscription progressChanged;
+    Engine::Subscription shotFired;
 };
 
 }  // namespace Game

@@ -13,6 +13,8 @@
 #include "GameController/PlayerProgress/PlayerProgressService.h"
 #include "Puzzles/Common/PointerDrag.h"
 
+#include <algorithm>
+
 namespace Game {
 
 namespace {
@@ -32,6 +34,10 @@ void ScopeControllerBehaviour::OnStart() {
     playerProgressService = game.PlayerProgressService();
     state = GunState::MOVING;
     if (!shootingSound.Get()) Engine::Log::Warning(MissingSoundWarning, GetGameObject().Name());
+}
+
+bool ScopeControllerBehaviour::HasFiredAt(const std::string& checkpointName) const {
+    return std::find(firedAt.begin(), firedAt.end(), checkpointName) != firedAt.end();
 }
 
 bool ScopeControllerBehaviour::CheckClick() {
@@ -107,6 +113,8 @@ Engine::Sequence ScopeControllerBehaviour::Shoot(GunTargetData target) {
     const Engine::Vector3 r1{r0.x, r0.y - recoil, r0.z};
     elapsed = 0;
     if (auto* sound = shootingSound.Get()) sound->PlaySound();
+    firedAt.push_back(target.checkpointName);
+    ShotFired.Raise(this, {});
 
     while (recoilTime > 0 && elapsed <= recoilTime) {
         layer.SetPosition(Engine::Vector3::Lerp(r0, r1, Quadratic::Spike(elapsed / recoilTime)));
@@ -126,6 +134,7 @@ Engine::Sequence ScopeControllerBehaviour::Shoot(GunTargetData target) {
             playerProgressService->ReachCheckpoint(checkpoint);
         }
     }
+    firedAt.erase(std::remove(firedAt.begin(), firedAt.end(), target.checkpointName), firedAt.end());
     state = GunState::MOVING;
 }
 

@@ -4,6 +4,7 @@
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Sequence.h"
 #include "Engine/Core/Vector.h"
+#include "Engine/Platform/Event.h"
 
 #include <optional>
 #include <string>
@@ -60,6 +61,11 @@ public:
     bool Dragging = false;
 
     GunState State() const { return state; }
+    // True from the moment the shot at this checkpoint's target goes off until the checkpoint is
+    // reached after the recoil, so a cartridge can be spent as the shot is heard.
+    bool HasFiredAt(const std::string& checkpointName) const;
+    // Raised as a shot goes off.
+    Engine::Event<> ShotFired;
 
     // The pointer's world point 10 units in front of the main camera (none without one).
     static std::optional<Engine::Vector3> CurrentScreenPoint();
@@ -79,6 +85,7 @@ private:
     void SetEmission(bool on) const;
 
     GunState state = GunState::MOVING;
+    std::vector<std::string> firedAt;
     Engine::Vector3 initialPosition;
     Engine::Vector3 forestParentInitialPosition;
     CheckpointService* checkpointService = nullptr;
