@@ -20,11 +20,12 @@ const std::vector<std::pair<char, std::string>> Symbols = {{'S', "Sun"}, {'M', "
 
 class BirdHouseCipherTest : public TempleRoomTest {
 protected:
-    void EnterLock(std::map<std::string, std::string> stored = {}) {
-        Enter("BirdHouse", {{"SOLVED_BAGS", "SOLVED_BOAR_TEETH", "SAWED_LOG", "PICKED_UP_LOG", "CUT_TREE",
-                             "PICKED_UP_AXE", "SOLVED_PEDESTALS"},
-                            stored,
-                            {}});
+    void EnterLock(std::map<std::string, std::string> stored = {}) { Enter("BirdHouse", LockReady(stored)); }
+    static Seed LockReady(std::map<std::string, std::string> stored = {}) {
+        return {{"SOLVED_BAGS", "SOLVED_BOAR_TEETH", "SAWED_LOG", "PICKED_UP_LOG", "CUT_TREE", "PICKED_UP_AXE",
+                 "SOLVED_PEDESTALS"},
+                stored,
+                {}};
     }
     TempleCipherSymbols& Wheel(int w) { return Get<TempleCipherSymbols>(std::string(Lock) + "Lock/Wheel" + std::to_string(w)); }
     Game::TempleCipherValidation& Check() { return Get<Game::TempleCipherValidation>(std::string(Lock) + "CheckButton"); }
@@ -112,6 +113,25 @@ TEST_F(BirdHouseCipherTest, ACheckWhileAWheelTurnsIsWrong) {
     EXPECT_EQ(Code(), "MSBK");
     TapCheck();
     EXPECT_TRUE(animator.WasTriggerSet("Correct"));
+}
+
+// The lock keeps its wheels' setting across a visit elsewhere; the courtyard's view shows the
+// lock's setting, and a turn of the view itself is only a look (the lock's code is kept).
+TEST_F(BirdHouseCipherTest, TheWheelsKeepTheirSettingWhenThePlayerLeavesAndComesBack) {
+    EnterLock();
+    SetCode("KFWB");
+    Enter("Courtyard", LockReady());
+    std::string view;
+    for (int w = 0; w < 4; ++w) view += Get<TempleCipherSymbols>("BirdHouseView/View" + std::to_string(w)).CurrentSymbol()->CodeCharacter();
+    EXPECT_EQ(view, "KFWB");
+    auto& viewWheel = Get<TempleCipherSymbols>("BirdHouseView/View0");
+    Tap("BirdHouseView/View0/Snake");
+    ASSERT_TRUE(StepUntil([&] { return viewWheel.CanRotate(); }));
+    EXPECT_EQ(Stored(Key), "KFWB");
+
+    EnterLock();
+    EXPECT_EQ(Code(), "KFWB");
+    EXPECT_EQ(WarningsAndErrors(), 0u);
 }
 
 }  // namespace
