@@ -1,8 +1,10 @@
 #include "tests/Chapters/Temple/TempleRoomFixture.h"
 
+#include "Chapters/Chapter10/Stories/TempleStory/Lianas/TempleLeafTint.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Lianas/TempleLiana.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Lianas/TempleLianaRoot.h"
 #include "Engine/Core/World.h"
+#include "Engine/Render/SpriteRenderer.h"
 
 namespace {
 
@@ -69,6 +71,31 @@ TEST_F(LianasTest, ADragBeyondTheHeightsMovesNoLeaf) {
     EXPECT_NEAR(Leaf("LeafB"), 10.0f, 0.01f);
     Pull("Liana2", 2.0f);
     EXPECT_NEAR(Leaf("LeafB"), 25.0f, 0.05f);
+}
+
+// Each blade's tint shows how near its leaf stands to open: withered while shut, fresh once open,
+// in between on the way, whatever history of pulls brought it there.
+TEST_F(LianasTest, TheBladesTintShowsHowNearEachLeafIsToOpen) {
+    Enter("Lianas");
+    const auto tint = [&](const std::string& leaf) {
+        Step();
+        return Get<Engine::SpriteRenderer>(std::string(Puzzle) + "Leaves/" + leaf + "/Pivot/Blade").GetColor();
+    };
+    const auto& gauge = Get<Game::TempleLeafTint>(std::string(Puzzle) + "Leaves/LeafA");
+    const auto expectColor = [](const Engine::Color& actual, const Engine::Color& expected, const char* what) {
+        EXPECT_NEAR(actual.r, expected.r, 0.01f) << what;
+        EXPECT_NEAR(actual.g, expected.g, 0.01f) << what;
+        EXPECT_NEAR(actual.b, expected.b, 0.01f) << what;
+    };
+    expectColor(tint("LeafA"), gauge.closedColor, "shut at the start");
+
+    Pull("Liana1", -0.5f);  // A open, B shut
+    expectColor(tint("LeafA"), gauge.openColor, "A open");
+    expectColor(tint("LeafB"), gauge.closedColor, "B shut");
+
+    Pull("Liana1", 0.5f);  // A back to 70 of 10..80
+    expectColor(tint("LeafA"), Engine::Color::Lerp(gauge.closedColor, gauge.openColor, 60.0f / 70.0f), "A nearly open");
+    EXPECT_EQ(WarningsAndErrors(), 0u);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "Chapters/Chapter10/Stories/TempleStory/Hexagons/TempleSnakeHexagonRoot.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Hexagons/TempleSnakeSolved.h"
 #include "Chapters/Chapter10/Stories/TempleStory/ItemUses/TempleItemUse.h"
+#include "Chapters/Chapter10/Stories/TempleStory/Lianas/TempleLeafTint.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Lianas/TempleLiana.h"
 #include "Chapters/Chapter10/Stories/TempleStory/Lianas/TempleLianaRoot.h"
 #include "Chapters/Chapter10/Stories/TempleStory/OneShots/CutTreeStageReachBehaviour.h"
@@ -94,6 +95,7 @@ void RegisterTempleStoryTypes() {
     TotemSegmentBehaviour::RegisterType(registry);
     TempleLianaRoot::RegisterType(registry);
     TempleLeaf::RegisterType(registry);
+    TempleLeafTint::RegisterType(registry);
     TempleLiana::RegisterType(registry);
     TempleBell::RegisterType(registry);
     TempleBellDoor::RegisterType(registry);
