@@ -297,10 +297,9 @@ private:
             world.StepSeconds(0.7);
         }
         ASSERT_TRUE(Reached("PAINTED_ANKH"));
-        ASSERT_TRUE(Arrives("Workshop"));
-        ASSERT_NO_FATAL_FAILURE(GoWhenStill("ToPaintMachine", "PaintMachine", false));
+        // The goblet the machine leaves; once it is taken the close-up gives way to the workshop.
         ASSERT_NO_FATAL_FAILURE(PickUpWhenShown("GobletSpot/GobletLying/Goblet", "Goblet"));
-        ASSERT_NO_FATAL_FAILURE(GoWhenStill("BottomArrow", "Workshop"));
+        ASSERT_TRUE(Arrives("Workshop"));
 
         ASSERT_NO_FATAL_FAILURE(GoWhenStill("ToScale", "Scale", false));
         pointer.DragWorld(Find("Jar9")->GetTransform().Position(), {-2.6f, 0.8f, 0}, 6);
