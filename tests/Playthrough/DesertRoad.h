@@ -241,7 +241,7 @@ private:
         TapObject(slingshot);
         WaitUntil([&] { return controller->bar1->Value() >= 0.49f; }, "the first bar");
         TapObject(slingshot);
-        WaitUntil([&] { return controller->bar2->Value() >= 0.49f; }, "the second bar");
+        WaitUntil([&] { return controller->bar2->Value() >= 0.35f; }, "the second bar");
         TapObject(slingshot);
         WaitUntil([] { return Reached("HIT_COCONUT"); }, "the coconut is hit");
         WaitUntil([&] { return controller->State() == Game::SlingshotState::IDLE && !Animating(); }, "the coconut breaks");
