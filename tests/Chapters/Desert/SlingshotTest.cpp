@@ -49,6 +49,8 @@ protected:
 };
 
 TEST_F(SlingshotTest, TheBandPlacedOnTheForkMakesTheSlingshot) {
+    Enter("Slingshot");  // before the band is found the bare fork shows
+    EXPECT_NE(Find("BandHolder/EmptyFork/EmptyFork"), nullptr);
     Enter("Slingshot", {{"PICKED_UP_RUBBER_BAND"}, {}, {"RubberBand"}});
     SelectItem("RubberBand");
     Tap("BandHolder/EmptyFork/EmptyFork");
