@@ -36,6 +36,7 @@ TEST(SlingshotGeometry, TheLaunchSpeedGrowsWithThePullUpToTheRangesDiagonal) {
 class SlingshotTest : public DesertRoomTest {
 protected:
     static constexpr const char* Slingshot = "SlingshotSpot/SlingshotReady/Slingshot";
+    static constexpr const char* Instruction = "SlingshotInstructionSpot/SlingshotInstruction/Label";
 
     Game::SlingshotControllerBehaviour& Controller() {
         return *Object(Slingshot).GetComponent<Game::SlingshotControllerBehaviour>();
@@ -65,6 +66,7 @@ TEST_F(SlingshotTest, AimedWellTheRockKnocksTheCoconutDown) {
     Enter("Oasis", {{"PLACED_RUBBER_BAND"}, {}, {}});
     auto& controller = Controller();
     ASSERT_TRUE(controller.Loaded());
+    EXPECT_NE(Find(Instruction), nullptr);
     Tap(Slingshot);
     EXPECT_EQ(controller.State(), Game::SlingshotState::PHASE1);
     EXPECT_NE(Find("Slingshot/Pouch/Head/RockHolder/Rock"), nullptr);
@@ -87,6 +89,7 @@ TEST_F(SlingshotTest, AimedWellTheRockKnocksTheCoconutDown) {
     ASSERT_TRUE(StepUntil([&] { return Idle(); }, 3));
     EXPECT_EQ(Stored("desert coconut broken"), "DONE");
     EXPECT_FALSE(Animating());
+    EXPECT_EQ(Find(Instruction), nullptr);  // done with
     Tap(Slingshot);  // solved: taps do nothing
     EXPECT_TRUE(Idle());
     EXPECT_TRUE(WarningsAndErrors().empty());
