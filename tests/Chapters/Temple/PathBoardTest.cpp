@@ -207,7 +207,7 @@ TEST_F(PathBoardTest, CircleFollowsThePointerAlongTheTracksToTheFinish) {
     Drag(Engine::Vector3{8, 0, 0}, 120);
     EXPECT_LE(Distance(Circle().GetTransform().Position(), NodeAt("East")), Circle().eps);
     const Engine::Vector3 finish = NodeAt("Finish");
-    Drag(finish + Engine::Vector3{0, 3, 0}, 120);
+    Drag(finish + Engine::Vector3{0, 3, 0}, 30);
     pointer.ReleaseAtWorld(finish);
     // A short solved moment: the board says so and holds the input, then the close-up closes.
     EXPECT_NE(ShippedRoomTest::Find(std::string(Board) + "FinishMark/SolvedLabel"), nullptr);
@@ -242,7 +242,7 @@ TEST_F(PathBoardTest, ACircleOnTheDiscTurnsWithIt) {
     Turn("LeftButton");
     pointer.PressAtWorld(Circle().GetTransform().Position());
     Drag(NodeAt("Bend") + Engine::Vector3{0, 3, 0});
-    Drag(Engine::Vector3{8, 0, 0}, 50);
+    Drag(Engine::Vector3{8, 0, 0}, 14);
     pointer.ReleaseAtWorld(Engine::Vector3{8, 0, 0});
     world.Step();
     ASSERT_EQ(Circle().CurrentEdge()->Node1().Object()->Name(), "DiscTop");

@@ -115,6 +115,13 @@ void PathCircleBehaviour::Move() {
     const float distance = std::min(Engine::Clock::DeltaTime() * speed, std::max(towardsFinger, 0.0f));
     const float step = currentEdge->AbsoluteDistanceToT(distance);
     SetCurrentT(CurrentT() + step * direction->DirectionMultiplier());
+    // Within eps of the node ahead the way towards it is no longer offered: land on it instead of
+    // stopping short.
+    const Engine::Vector3 ahead = direction->EndNode.Position();
+    if (Engine::Vector3::Distance(GetTransform().Position(), ahead) <= eps &&
+        Engine::Vector3::Dot(*pointer - ahead, direction->DirectionVector) >= 0) {
+        GetTransform().SetPosition(ahead);
+    }
     const auto* finish = finishPoint.Get();
     if (finish && Engine::Vector3::Distance(GetTransform().Position(), finish->GetTransform().Position()) <= finishEps) {
         ReachedFinishPosition.Raise(this, Engine::EventArgs{});
