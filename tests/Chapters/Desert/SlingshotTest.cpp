@@ -120,8 +120,8 @@ TEST_F(SlingshotTest, AMissGlidesBackForAnotherTry) {
 }
 
 // A moment to stop a bar, read off the screen: where the knob's centre stands against the bar's
-// mark, in widths of the mark from its near end (0 the knob coming onto it, 1 leaving it), on the
-// knob's first run or on its way back from the far end.
+// mark, in widths of the mark from its lower end (0 where the knob comes onto it on its first run,
+// 1 where it leaves), on the knob's first run or on its way back from the far end.
 struct Moment {
     float alongTheMark;
     bool onTheWayBack = false;
