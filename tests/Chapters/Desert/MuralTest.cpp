@@ -102,4 +102,49 @@ TEST_F(MuralTest, TheLensShowsTheOrderWithTheMagnifyingGlassAndATextWithout) {
     EXPECT_TRUE(Owns("MagnifyingGlass")) << "the glass stays in the bag";
 }
 
+TEST_F(MuralTest, ATapWithTheGlassLeavesTheLensOpenOverTheTappedPlace) {
+    EnterMural({"MagnifyingGlass", "Ankh"});
+    Reach("PLACED_PARCHMENT");
+    Step(3);
+    const std::string lens = std::string(Picture) + "/Lens";
+    const std::string back = std::string(Picture) + "/DynamicBack";
+    const auto backStart = Where(back);
+    const auto centre = Where(Picture);
+
+    SelectItem("MagnifyingGlass");
+    const auto tapped = centre + Engine::Vector3{-1.0f, 0.4f, 0};
+    TapAtWorld(tapped);
+    StepSeconds(2);
+    ASSERT_NE(Find(lens), nullptr) << "a tap with the glass opens the lens, and it stays";
+    EXPECT_NEAR(Where(lens).x, tapped.x, 0.01f);
+    EXPECT_NEAR(Where(lens).y, tapped.y, 0.01f);
+    // The enlarged picture under the lens shows the tapped place of the parchment, twice as large.
+    const auto onParchment = tapped - centre;
+    const auto onEnlarged = Where(lens) - Where(back);
+    EXPECT_NEAR(onEnlarged.x, 2 * onParchment.x, 0.01f);
+    EXPECT_NEAR(onEnlarged.y, 2 * onParchment.y, 0.01f);
+    EXPECT_FALSE(Get<Game::StaticStoryText>(Picture)->IsDisplaying());
+
+    TapAtWorld(centre + Engine::Vector3{1.2f, -0.3f, 0});
+    Step(2);
+    ASSERT_NE(Find(lens), nullptr) << "another tap moves the open lens";
+    EXPECT_NEAR(Where(lens).x, centre.x + 1.2f, 0.01f);
+
+    Drag(Picture, centre + Engine::Vector3{-0.8f, 0, 0});
+    Step();
+    EXPECT_EQ(Find(lens), nullptr) << "a drag ends with the lens put away";
+    EXPECT_EQ(Where(back), backStart);
+
+    TapAtWorld(tapped);
+    Step(2);
+    ASSERT_NE(Find(lens), nullptr);
+    SelectItem("Ankh");
+    TapAtWorld(tapped);
+    Step(2);
+    EXPECT_EQ(Find(lens), nullptr) << "a tap without the glass closes the lens";
+    EXPECT_EQ(Where(back), backStart);
+    EXPECT_TRUE(Get<Game::StaticStoryText>(Picture)->IsDisplaying());
+    ExpectNoWarnings();
+}
+
 }  // namespace

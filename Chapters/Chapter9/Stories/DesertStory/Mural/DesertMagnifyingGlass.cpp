@@ -74,32 +74,49 @@ void DesertMagnifyingGlass::ShowStoryText() {
     if (auto* text = storyText.Get()) text->DisplayText();
 }
 
+void DesertMagnifyingGlass::FollowPointer(Engine::GameObject& lens) {
+    MoveLens(lens, dynamicBack.Get(), drag.PointerWorld(Engine::Input::PointerPosition()) + mouseOffset, lensStart,
+             initialDynamicPos, Range());
+}
+
+void DesertMagnifyingGlass::CloseLens() {
+    lensOpen = false;
+    auto* lens = magnifyingGlass.Get();
+    if (!lens) return;
+    PutBack(*lens, dynamicBack.Get(), lensStart, initialDynamicPos);
+    lens->SetActive(false);
+}
+
 void DesertMagnifyingGlass::OnPointerDown() {
     if (!initialized) return;
     SetIsMagnifyingSelected();
     auto* lens = magnifyingGlass.Get();
     if (!isMagnifyingSelected || !lens) {
         isMagnifyingSelected = false;
+        if (lensOpen) CloseLens();
         ShowStoryText();
         return;
     }
     lens->SetActive(true);
-    drag.Begin(GetTransform(), Engine::Input::PointerPosition());
+    lensOpen = true;
+    if (!drag.Begin(GetTransform(), Engine::Input::PointerPosition())) return;
+    // The lens comes to the finger at once, so a tap shows what lies under it.
+    pressedAt = drag.PointerWorld(Engine::Input::PointerPosition());
+    FollowPointer(*lens);
 }
 
 void DesertMagnifyingGlass::OnPointerHeld() {
     auto* lens = magnifyingGlass.Get();
     if (!isMagnifyingSelected || !lens || !drag.Active()) return;
-    MoveLens(*lens, dynamicBack.Get(), drag.PointerWorld(Engine::Input::PointerPosition()) + mouseOffset, lensStart,
-             initialDynamicPos, Range());
+    FollowPointer(*lens);
 }
 
 void DesertMagnifyingGlass::OnPointerUp() {
-    auto* lens = magnifyingGlass.Get();
-    if (!isMagnifyingSelected || !lens) return;
+    if (!isMagnifyingSelected || !magnifyingGlass.Get()) return;
+    const bool tapped = drag.Active() &&
+        (drag.PointerWorld(Engine::Input::PointerPosition()) - pressedAt).Magnitude() <= tapDistance;
     drag.End();
-    PutBack(*lens, dynamicBack.Get(), lensStart, initialDynamicPos);
-    lens->SetActive(false);
+    if (!tapped) CloseLens();
 }
 
 void DesertMagnifyingGlass::RegisterType(Engine::TypeRegistry& registry) {

@@ -29,11 +29,15 @@ struct LensRange {
 };
 
 // The lens over a picture, shown while the item "MagnifyingGlass" is selected and the finger
-// drags on the picture; a background layer moves against it. Without the item a tap tells a
-// story text.
+// presses on the picture; it follows the finger and a background layer moves against it.
+// Released after a drag, it goes; released after a tap, it stays open where it was tapped, so a
+// player who taps with the glass can read what it shows. Without the item a tap tells a story
+// text (and closes an open lens).
 class DesertMagnifyingGlass : public BufferedMonoBehaviour {
 public:
     static constexpr const char* itemName = "MagnifyingGlass";
+    // How far (world units) the finger may move between press and release for a tap.
+    static constexpr float tapDistance = 0.25f;
 
     Engine::Handle<Engine::GameObject> dynamicBack;
     Engine::Handle<Engine::GameObject> magnifyingGlass;
@@ -44,6 +48,7 @@ public:
     Engine::Handle<StaticStoryText> storyText;  // optional
 
     bool IsMagnifyingSelected() const { return isMagnifyingSelected; }
+    bool IsLensOpen() const { return lensOpen; }
 
     void InitializeContext();
     void SetIsMagnifyingSelected();
@@ -58,13 +63,17 @@ public:
 
 private:
     LensRange Range() const;
+    void FollowPointer(Engine::GameObject& lens);
+    void CloseLens();
 
     DesertServices services;
     ScreenDrag drag;
     Engine::Vector3 lensStart;
     Engine::Vector3 initialDynamicPos;
+    Engine::Vector3 pressedAt;
     bool initialized = false;
     bool isMagnifyingSelected = false;
+    bool lensOpen = false;
 };
 
 // A lens dragged by itself, with no item and no text; the background moves against it.
