@@ -1,6 +1,8 @@
 #include "Chapters/Chapter9/Stories/DesertStory/Bricks/BricksRules.h"
 #include "Chapters/Chapter9/Stories/DesertStory/Bricks/DesertBricksLauncher.h"
+#include "Chapters/Chapter9/Stories/DesertStory/Bricks/DesertBricksRoot.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "tests/Chapters/Desert/DesertRoomTestSupport.h"
 
 #include <cmath>
@@ -59,6 +61,8 @@ protected:
     // Waits for the outcome clip to end.
     void LetTheWallShake() { StepSeconds(0.8); }
     float StripX() { return Object("LevelStrip").GetTransform().Position().x; }
+    // Where the strip stands while it shows the level: one number's width further left per level.
+    static float StripAt(int level) { return 0.7f - 1.7f * static_cast<float>(level - 1); }
 };
 
 TEST_F(BricksTest, ThreeLevelsShotThroughTheMarkedBricksBringTheWallDown) {
@@ -70,12 +74,17 @@ TEST_F(BricksTest, ThreeLevelsShotThroughTheMarkedBricksBringTheWallDown) {
     ShootAt(2.2f);
     EXPECT_EQ(Stored(LevelKey), "2") << "one of two hits only waits";
     EXPECT_EQ(Arrows().size(), 1u);
+    const auto* struck = Get<Game::DesertBricksAimCollider>("Wall/Aim2/Brick1");
+    ASSERT_NE(struck, nullptr);
+    EXPECT_TRUE(struck->ShowsStruck()) << "the hit brick shows the arrow struck it";
+    EXPECT_EQ(Object("Wall/Aim2/Brick1").GetComponent<Engine::SpriteRenderer>()->GetSprite(), struck->struckSprite);
+    EXPECT_FALSE(Get<Game::DesertBricksAimCollider>("Wall/Aim2/Brick3")->ShowsStruck());
     ShootAt(-2.2f);
     LetTheWallShake();
     EXPECT_EQ(Stored(LevelKey), "3");
     EXPECT_TRUE(Arrows().empty());
     StepSeconds(2);
-    EXPECT_NEAR(StripX(), -7.2f, 0.05f);
+    EXPECT_NEAR(StripX(), StripAt(3), 0.05f);
 
     ShootAt(2.4f);
     ShootAt(0.8f);
@@ -92,14 +101,14 @@ TEST_F(BricksTest, ThreeLevelsShotThroughTheMarkedBricksBringTheWallDown) {
 
 TEST_F(BricksTest, APlainBrickSendsThePlayerBackToTheFirstLevel) {
     EnterWall({{LevelKey, "3"}});
-    EXPECT_NEAR(StripX(), -7.2f, 0.01f);
+    EXPECT_NEAR(StripX(), StripAt(3), 0.01f);
     ShootAt(2.4f);
     ShootAt(-0.8f);  // the plain brick
     LetTheWallShake();
     EXPECT_EQ(Stored(LevelKey), "1");
     EXPECT_TRUE(Arrows().empty());
     StepSeconds(3);
-    EXPECT_NEAR(StripX(), -2.4f, 0.05f);
+    EXPECT_NEAR(StripX(), StripAt(1), 0.05f);
     EXPECT_TRUE(Find("Wall/Aim1") != nullptr);
     EXPECT_FALSE(Reached("SOLVED_BRICKS"));
 }
@@ -120,7 +129,7 @@ TEST_F(BricksTest, AStoredLevelThatCannotBeReadStartsAtTheFirst) {
     EXPECT_TRUE(Warned("seven"));
     Step(2);
     EXPECT_TRUE(Find("Wall/Aim1") != nullptr);
-    EXPECT_NEAR(StripX(), -2.4f, 0.01f);
+    EXPECT_NEAR(StripX(), StripAt(1), 0.01f);
 }
 
 }  // namespace

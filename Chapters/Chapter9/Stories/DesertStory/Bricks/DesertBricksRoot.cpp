@@ -9,6 +9,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Platform/Log.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Framework/Audio/SoundManager.h"
 #include "Framework/Interaction/StoryLookups.h"
 #include "GameController/EnvironmentStorageData/EnvironmentStorage.h"
@@ -29,11 +30,26 @@ void DesertBricksAimCollider::OnTriggerEnter(Engine::Collider2D& other) {
     Hit.Raise(this, args);
     // One arrow hits at most once.
     if (auto* box = other.GetComponent<Engine::BoxCollider2D>()) box->SetEnabled(false);
+    auto* renderer = GetComponent<Engine::SpriteRenderer>();
+    if (!struckSprite || !renderer) return;
+    if (!showsStruck) restingSprite = renderer->GetSprite();
+    renderer->SetSprite(struckSprite);
+    lodged = arrow;
+    showsStruck = true;
+}
+
+void DesertBricksAimCollider::OnUpdate() {
+    if (!showsStruck) return;
+    const auto* arrow = lodged.Get();
+    if (arrow && arrow->GetGameObject().ActiveInHierarchy()) return;
+    showsStruck = false;
+    if (auto* renderer = GetComponent<Engine::SpriteRenderer>()) renderer->SetSprite(restingSprite);
 }
 
 void DesertBricksAimCollider::RegisterType(Engine::TypeRegistry& registry) {
     registry.Register<DesertBricksAimCollider>("DesertBricksAimCollider")
-        .Field("hitSound", &DesertBricksAimCollider::hitSound);
+        .Field("hitSound", &DesertBricksAimCollider::hitSound)
+        .Field("struckSprite", &DesertBricksAimCollider::struckSprite);
 }
 
 void DesertBricksAim::OnStart() {

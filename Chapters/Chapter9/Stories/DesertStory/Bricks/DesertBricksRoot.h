@@ -5,6 +5,7 @@
 #include "Engine/Core/Handle.h"
 #include "Engine/Platform/Event.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ namespace Engine {
 class Animator;
 class Collider2D;
 class GameObject;
+class Sprite;
 class TypeRegistry;
 }  // namespace Engine
 
@@ -33,16 +35,26 @@ struct ArrowHitEventArgs : Engine::EventArgs {
     Engine::Collider2D* Collider = nullptr;  // the target's own collider
 };
 
-// A target of the wall: an arrow entering its trigger is one hit (at most once per arrow).
+// A target of the wall: an arrow entering its trigger is one hit (at most once per arrow). While
+// the arrow that struck it stays in the wall, the target shows its struck picture, when it has one.
 class DesertBricksAimCollider : public Engine::Component {
 public:
-    Engine::Handle<SoundManager> hitSound;  // optional
+    Engine::Handle<SoundManager> hitSound;       // optional
+    std::shared_ptr<Engine::Sprite> struckSprite;  // optional
 
     // Sender: the target.
     Engine::Event<ArrowHitEventArgs> Hit;
 
+    bool ShowsStruck() const { return showsStruck; }
+
     void OnTriggerEnter(Engine::Collider2D& other) override;
+    void OnUpdate() override;
     static void RegisterType(Engine::TypeRegistry& registry);
+
+private:
+    Engine::Handle<DesertBricksArrow> lodged;
+    std::shared_ptr<Engine::Sprite> restingSprite;
+    bool showsStruck = false;
 };
 
 // One level: the hits it expects (three parallel lists) and the arrows that hit it so far.
