@@ -16,7 +16,7 @@ seeds() {
     SceneFile) find Scenes -name '*.json' ! -name '*.controller.json' ! -name '*.sprite.json' ;;
     SceneTable) echo Scenes/scenes.json ;;
     AnimatorController) find Scenes -name '*.controller.json' ;;
-    AssetFiles) find Assets -name '*.sprite.json' | sort | head -40; find Assets -name '*.clip.json' | sort | head -20
+    AssetFiles) find Assets -name '*.sprite.json' | sort | sed -n 1,40p; find Assets -name '*.clip.json' | sort | sed -n 1,20p
                 find Assets \( -name '*.material.json' -o -name '*.tile.json' -o -name '*.mixer.json' \) ;;
     RoomStoredValues) find fuzz/seeds/stored-values -type f ;;
   esac

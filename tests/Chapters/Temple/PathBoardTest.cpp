@@ -188,7 +188,7 @@ TEST_F(PathBoardTest, CircleFollowsThePointerAlongTheTracksToTheFinish) {
 
     // Closer than minRadius, or away from every track: it stays.
     pointer.PressAtWorld(start);
-    Drag(start + Engine::Vector3{0.1f, 0.15f, 0}, 20);
+    Drag(start + Engine::Vector3{0.01f, 0.02f, 0}, 20);
     Drag(start + Engine::Vector3{3, -0.2f, 0}, 20);
     EXPECT_LT(Distance(Circle().GetTransform().Position(), start), 1e-3f);
 
@@ -207,11 +207,34 @@ TEST_F(PathBoardTest, CircleFollowsThePointerAlongTheTracksToTheFinish) {
     Drag(Engine::Vector3{8, 0, 0}, 120);
     EXPECT_LE(Distance(Circle().GetTransform().Position(), NodeAt("East")), Circle().eps);
     const Engine::Vector3 finish = NodeAt("Finish");
-    Drag(finish + Engine::Vector3{0, 3, 0}, 120);
+    Drag(finish + Engine::Vector3{0, 3, 0}, 30);
     pointer.ReleaseAtWorld(finish);
-    EXPECT_TRUE(HasReached(Checkpoint));
+    // A short solved moment: the board says so and holds the input, then the close-up closes.
+    EXPECT_NE(ShippedRoomTest::Find(std::string(Board) + "FinishMark/SolvedLabel"), nullptr);
+    EXPECT_FALSE(HasReached(Checkpoint));
+    EXPECT_TRUE(Controller().IsAnimationPlaying());
+    EXPECT_FALSE(Circle().IsInteractable);
+    ASSERT_TRUE(StepUntil([] { return HasReached(Checkpoint); }, 3));
+    EXPECT_FALSE(Controller().IsAnimationPlaying());
     EXPECT_EQ(CurrentRoomScene(), "Gate");
     EXPECT_TRUE(StepUntil([] { return Engine::World::Current().ActiveSceneName() == "TempleGate"; }));
+}
+
+// The circle keeps under the finger along a track and lands on a node the finger rests on, so a
+// corner is turned by pointing at the corner and then along the next track, with no overshoot.
+TEST_F(PathBoardTest, TheCircleKeepsUnderTheFingerAndTurnsACornerOnTheNode) {
+    const Engine::Vector3 start = NodeAt("Start");
+    const Engine::Vector3 bend = NodeAt("Bend");
+    EXPECT_EQ(ShippedRoomTest::Find(std::string(Board) + "FinishMark/SolvedLabel"), nullptr);
+    pointer.PressAtWorld(start);
+    const Engine::Vector3 halfWay = (start + bend) * 0.5f;
+    Drag(halfWay, 20);
+    EXPECT_LT(Distance(Circle().GetTransform().Position(), halfWay), 0.01f) << "under the finger, not short of it";
+    Drag(bend, 20);
+    EXPECT_LT(Distance(Circle().GetTransform().Position(), bend), 0.01f) << "on the node, not short of it";
+    Drag(NodeAt("West"), 30);
+    EXPECT_LT(Distance(Circle().GetTransform().Position(), NodeAt("West")), 0.01f);
+    pointer.ReleaseAtWorld(NodeAt("West"));
 }
 
 TEST_F(PathBoardTest, ACircleOnTheDiscTurnsWithIt) {
@@ -219,7 +242,7 @@ TEST_F(PathBoardTest, ACircleOnTheDiscTurnsWithIt) {
     Turn("LeftButton");
     pointer.PressAtWorld(Circle().GetTransform().Position());
     Drag(NodeAt("Bend") + Engine::Vector3{0, 3, 0});
-    Drag(Engine::Vector3{8, 0, 0}, 50);
+    Drag(Engine::Vector3{8, 0, 0}, 14);
     pointer.ReleaseAtWorld(Engine::Vector3{8, 0, 0});
     world.Step();
     ASSERT_EQ(Circle().CurrentEdge()->Node1().Object()->Name(), "DiscTop");

@@ -109,8 +109,19 @@ void PathCircleBehaviour::Move() {
     const auto direction = ChooseDirection();
     if (!direction) return;
     if (!(direction->Edge == *currentEdge)) currentEdge = direction->Edge;
-    const float step = currentEdge->AbsoluteDistanceToT(Engine::Clock::DeltaTime() * speed);
+    // Never past the finger's foot on the track, so a fast circle stays under the finger instead
+    // of swinging round it, and lands on a node the finger rests on.
+    const float towardsFinger = Engine::Vector3::Dot(*pointer - GetTransform().Position(), direction->DirectionVector);
+    const float distance = std::min(Engine::Clock::DeltaTime() * speed, std::max(towardsFinger, 0.0f));
+    const float step = currentEdge->AbsoluteDistanceToT(distance);
     SetCurrentT(CurrentT() + step * direction->DirectionMultiplier());
+    // Within eps of the node ahead the way towards it is no longer offered: land on it instead of
+    // stopping short.
+    const Engine::Vector3 ahead = direction->EndNode.Position();
+    if (Engine::Vector3::Distance(GetTransform().Position(), ahead) <= eps &&
+        Engine::Vector3::Dot(*pointer - ahead, direction->DirectionVector) >= 0) {
+        GetTransform().SetPosition(ahead);
+    }
     const auto* finish = finishPoint.Get();
     if (finish && Engine::Vector3::Distance(GetTransform().Position(), finish->GetTransform().Position()) <= finishEps) {
         ReachedFinishPosition.Raise(this, Engine::EventArgs{});

@@ -115,11 +115,31 @@ Engine::Sequence PathPuzzleControllerBehaviour::Rotate(float angles, int increme
 }
 
 void PathPuzzleControllerBehaviour::Circle_ReachedFinishPosition() {
+    auto* progress = GameController::Instance().PlayerProgressService();
+    if (solving || !progress || progress->HasReached(checkpointName)) return;
+    solving = true;
+    if (auto* travelling = circle.Get()) {
+        travelling->IsInteractable = false;
+        travelling->Dragging = false;
+    }
+    for (auto* button : {leftButton.Get(), rightButton.Get()}) {
+        if (button) button->IsInteractable = false;
+    }
+    if (auto* mark = solvedMark.Get()) mark->SetActive(true);
+    solvedHold.Open();
+    StartSequence(ShowSolved());
+}
+
+void PathPuzzleControllerBehaviour::OnDestroy() { solvedHold.FinishIfOpen(); }
+
+Engine::Sequence PathPuzzleControllerBehaviour::ShowSolved() {
+    for (float waited = 0; waited < solvedPause; waited += Engine::Clock::DeltaTime()) co_await Engine::NextFrame();
+    solvedHold.FinishIfOpen();
     auto& controller = GameController::Instance();
     auto* progress = controller.PlayerProgressService();
-    if (!progress || progress->HasReached(checkpointName)) return;
+    if (!progress || progress->HasReached(checkpointName)) co_return;
     const auto* checkpoint = FindCheckpoint(controller.CheckpointService(), checkpointName, *this);
-    if (!checkpoint) return;
+    if (!checkpoint) co_return;
     progress->ReachCheckpoint(checkpoint);
     ChangeToRoomScene(fallbackSceneName, *this);
 }
@@ -133,6 +153,8 @@ void PathPuzzleControllerBehaviour::RegisterType(Engine::TypeRegistry& registry)
     registry.RegisterRecord<ConditionalEdges>().Field("edges", &ConditionalEdges::edges);
     registry.Register<PathPuzzleControllerBehaviour>("PathPuzzleControllerBehaviour")
         .Field("checkpointName", &PathPuzzleControllerBehaviour::checkpointName)
+        .Field("solvedMark", &PathPuzzleControllerBehaviour::solvedMark)
+        .Field("solvedPause", &PathPuzzleControllerBehaviour::solvedPause)
         .Field("fallbackSceneName", &PathPuzzleControllerBehaviour::fallbackSceneName)
         .Field("leftButton", &PathPuzzleControllerBehaviour::leftButton)
         .Field("rightButton", &PathPuzzleControllerBehaviour::rightButton)

@@ -4,6 +4,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Handle.h"
 #include "Engine/Platform/Event.h"
+#include "Framework/Interaction/HeldAnimationTransaction.h"
 
 #include <memory>
 #include <string>
@@ -53,12 +54,17 @@ public:
     std::vector<SerializedNode> nodes;
     std::vector<SerializedEdge> edges;
     float rotationTime = 0;
+    // Shown, with input held, for `solvedPause` seconds once the circle reaches the finish, before
+    // the checkpoint is reached and the close-up closes.
+    Engine::ObjectHandle solvedMark;
+    float solvedPause = 0;
 
     PathPuzzleState State() const { return state; }
     int RotationIndex() const { return rotationIndex; }
     const PathPuzzleGraph* Graph() const { return graph.get(); }
 
     void OnStart() override;
+    void OnDestroy() override;
 
     static void RegisterType(Engine::TypeRegistry& registry);
 
@@ -71,11 +77,14 @@ private:
     void StartTurn(float angles, int increment);
     void Circle_ReachedFinishPosition();
     Engine::Sequence Rotate(float angles, int increment);
+    Engine::Sequence ShowSolved();
     void SetCircleParent(Engine::GameObject* parent) const;
 
     std::shared_ptr<PathPuzzleGraph> graph;
     PathPuzzleState state = PathPuzzleState::IDLE;
     int rotationIndex = 0;
+    bool solving = false;
+    HeldAnimationTransaction solvedHold;
     Engine::SubscriptionBag subscriptions;
 };
 
