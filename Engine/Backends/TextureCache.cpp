@@ -25,10 +25,12 @@ struct SpriteTexture : Sprite::BackendData {
     Vector2 pendingPixels;
     bool pendingMipmaps = false;
     uint64_t lastDrawn = 0;
+    // What its texture and the pixels of the picture being made hold.
     size_t bytes = 0;
     std::shared_ptr<SpriteTextureLedger> ledger;
 
     ~SpriteTexture() override;
+    void SetBytes(size_t held);
 };
 
 // The sprite textures of one context and what they hold (GL thread only).
@@ -41,6 +43,11 @@ SpriteTexture::~SpriteTexture() {
     if (!ledger) return;
     ledger->bytes -= bytes;
     std::erase(ledger->entries, this);
+}
+
+void SpriteTexture::SetBytes(size_t held) {
+    ledger->bytes = ledger->bytes - bytes + held;
+    bytes = held;
 }
 
 namespace {
@@ -137,6 +144,9 @@ SpriteTexture& TextureCache::Request(const Sprite& sprite, Vector2 drawnPixels) 
     if (const auto& file = sprite.PictureFile()) {
         data->pendingPixels = sprite.IsVector() ? RasterSize(wanted) : Vector2{};
         data->pending = rasteriser.Queue(*file, sprite.IsVector(), data->pendingPixels);
+        // The pixels being made count from now, so that pictures made and never drawn keep to the budget too.
+        const Vector2 pixels = sprite.IsVector() ? data->pendingPixels : sprite.PixelSize();
+        data->SetBytes(data->bytes + static_cast<size_t>(pixels.x) * static_cast<size_t>(pixels.y) * 4);
     } else {
         // A stand-in is drawn with the fonts, which belong to this thread.
         if (reportedPictures.insert(sprite.Name()).second) {
@@ -144,9 +154,7 @@ SpriteTexture& TextureCache::Request(const Sprite& sprite, Vector2 drawnPixels) 
         }
         data->texture = StandIn(sprite, data->pendingMipmaps);
         data->made = true;
-        ledger->bytes -= data->bytes;
-        data->bytes = TextureBytes(data->texture, data->pendingMipmaps);
-        ledger->bytes += data->bytes;
+        data->SetBytes(TextureBytes(data->texture, data->pendingMipmaps));
     }
     return *data;
 }
@@ -166,9 +174,7 @@ void TextureCache::Finish(const Sprite& sprite, SpriteTexture& data) {
     }
     data.texture = std::move(texture);
     data.made = true;
-    ledger->bytes -= data.bytes;
-    data.bytes = TextureBytes(data.texture, data.pendingMipmaps);
-    ledger->bytes += data.bytes;
+    data.SetBytes(TextureBytes(data.texture, data.pendingMipmaps));
 }
 
 GlTexture TextureCache::StandIn(const Sprite& sprite, bool mipmaps) {
@@ -209,9 +215,9 @@ void TextureCache::KeepWithinBudget() {
     std::sort(dropOrder.begin(), dropOrder.end(), [](const SpriteTexture* a, const SpriteTexture* b) { return a->lastDrawn < b->lastDrawn; });
     for (SpriteTexture* entry : dropOrder) {
         if (ledger->bytes <= budgetBytes) break;
-        ledger->bytes -= entry->bytes;
-        entry->bytes = 0;
+        entry->SetBytes(0);
         entry->texture = {};
+        entry->pending.reset();
         entry->made = false;
         entry->rasterPixels = {};
     }

@@ -68,7 +68,7 @@ public:
     bool HasTexture(const Sprite& sprite) const;
 
     void SetBudget(size_t bytes) { budgetBytes = bytes; }
-    // What the uploaded sprite textures hold.
+    // What the sprite textures and the pictures being made for them hold.
     size_t SpriteBytes() const;
     // The text laid out in its box (see LayOut); nullptr for empty text or without a font.
     TextTexture* ForText(const TextRequest& request);

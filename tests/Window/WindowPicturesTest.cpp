@@ -108,8 +108,8 @@ TEST_F(WindowPicturesTest, UnderADarkCurtainPicturesComeWhenMadeAndLaterOnesAreW
 }
 
 TEST_F(WindowPicturesTest, TheTextureBudgetLetsGoOfThePicturesDrawnLongestAgo) {
-    // Each 100 x 100 picture drawn at 60 x 60 pixels takes 40000 bytes (no smaller copies);
-    // the budget holds two.
+    // Each 100 x 100 picture takes 40000 bytes, drawn at 60 x 60 pixels (no smaller copies) or
+    // made ahead; the budget holds two.
     Engine::WindowBackend::Settings settings;
     settings.textureBudgetBytes = 90000;
     ASSERT_NO_FATAL_FAILURE(Reopen(settings));
@@ -117,21 +117,26 @@ TEST_F(WindowPicturesTest, TheTextureBudgetLetsGoOfThePicturesDrawnLongestAgo) {
     Engine::SpriteRenderer& red = AddSprite("Red", "Test/red", {0, 0, 0}, {2, 2, 1});
     Engine::SpriteRenderer& blue = AddSprite("Blue", "Test/blue", {0, 0, 0}, {2, 2, 1});
     Engine::SpriteRenderer& white = AddSprite("White", "Test/white", {0, 0, 0}, {2, 2, 1});
-    const auto showOnly = [&](Engine::SpriteRenderer& shown) {
-        for (Engine::SpriteRenderer* renderer : {&red, &blue, &white}) renderer->GetGameObject().SetActive(renderer == &shown);
+    const auto showOnly = [&](Engine::SpriteRenderer* shown) {
+        for (Engine::SpriteRenderer* renderer : {&red, &blue, &white}) renderer->GetGameObject().SetActive(renderer == shown);
         return Frame();
     };
 
-    showOnly(red);
-    EXPECT_EQ(backend.Textures()->SpriteBytes(), 40000u);
-    showOnly(blue);
-    showOnly(white);
+    // The pictures of a scene are all made ahead, shown or not; those not shown go first.
+    showOnly(nullptr);
+    showOnly(nullptr);
+    EXPECT_GT(backend.Textures()->SpriteBytes(), 0u) << "pictures made ahead were not counted";
+    EXPECT_LE(backend.Textures()->SpriteBytes(), settings.textureBudgetBytes);
+
+    showOnly(&red);
+    showOnly(&blue);
+    showOnly(&white);
     EXPECT_FALSE(HasTexture(red)) << "the picture drawn longest ago was kept";
     EXPECT_TRUE(HasTexture(blue));
     EXPECT_TRUE(HasTexture(white));
     EXPECT_LE(backend.Textures()->SpriteBytes(), settings.textureBudgetBytes);
 
-    const auto pixels = showOnly(red);
+    const auto pixels = showOnly(&red);
     EXPECT_TRUE(HasTexture(red));
     EXPECT_TRUE(Near(WorldPixel(pixels, {0, 0, 0}), Red)) << Describe(WorldPixel(pixels, {0, 0, 0}));
 }
