@@ -190,7 +190,11 @@ GlTexture TextureCache::StandIn(const Sprite& sprite, bool mipmaps) {
 const GlTexture* TextureCache::ForSprite(const Sprite& sprite, Vector2 drawnPixels, bool waitForIt) {
     SpriteTexture& data = Request(sprite, drawnPixels);
     if (data.pending) {
-        if (!data.pending->Done() && latePicturesAllowed && !waitForIt) return data.made ? &(data.texture.Valid() ? data.texture : White()) : nullptr;
+        if (!data.pending->Done() && latePicturesAllowed && !waitForIt) {
+            // A grown picture being made again is drawn from the smaller one meanwhile.
+            if (!data.made) return nullptr;
+            return data.texture.Valid() ? &data.texture : &White();
+        }
         rasteriser.Wait(*data.pending);
         Finish(sprite, data);
     }
@@ -212,7 +216,8 @@ void TextureCache::KeepWithinBudget() {
     for (SpriteTexture* entry : ledger->entries) {
         if (entry->bytes > 0 && entry->lastDrawn < frame) dropOrder.push_back(entry);
     }
-    std::sort(dropOrder.begin(), dropOrder.end(), [](const SpriteTexture* a, const SpriteTexture* b) { return a->lastDrawn < b->lastDrawn; });
+    std::sort(dropOrder.begin(), dropOrder.end(),
+              [](const SpriteTexture* a, const SpriteTexture* b) { return a->lastDrawn < b->lastDrawn; });
     for (SpriteTexture* entry : dropOrder) {
         if (ledger->bytes <= budgetBytes) break;
         entry->SetBytes(0);
