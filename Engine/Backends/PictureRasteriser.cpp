@@ -34,6 +34,8 @@ void PendingPicture::Make() {
 }
 
 PictureRasteriser::PictureRasteriser(int threads) {
+    // SDL_image starts its PNG reader on first use, which is not safe from two threads at once.
+    IMG_Init(IMG_INIT_PNG);
     for (int i = 0; i < threads; ++i) workers.emplace_back([this] { Work(); });
 }
 
