@@ -34,13 +34,26 @@ void StoryFinalReward::OnPointerUp() {
     }
 }
 
+bool StoryFinalReward::ClosingTextShows() const {
+    const auto* closing = GetGameObject().GetComponent<StaticStoryText>();
+    return closing && closing->IsDisplaying();
+}
+
 Engine::Sequence StoryFinalReward::LeaveAfterClosingText() {
     // The closing text is typed from the reward animation's start; a tap before it ends waits for it.
-    while (const auto* closing = GetGameObject().GetComponent<StaticStoryText>()) {
-        if (!closing->IsDisplaying()) break;
-        co_await Engine::NextFrame();
-    }
+    while (ClosingTextShows()) co_await Engine::NextFrame();
     TransitionToChapter();
+}
+
+Engine::Sequence StoryFinalReward::InviteAfterClosingText() {
+    // The invitation would otherwise ask for the tap that ends the story while the text is typed.
+    while (ClosingTextShows()) co_await Engine::NextFrame();
+    ShowInvitation();
+}
+
+void StoryFinalReward::ShowInvitation() {
+    if (leaving) return;
+    if (auto* shown = invitation.Get()) shown->SetActive(true);
 }
 
 void StoryFinalReward::ShowReward() {
@@ -64,7 +77,7 @@ void StoryFinalReward::TransitionToChapter() {
 
 void StoryFinalReward::FinishShowReward() {
     shownReward = true;
-    if (auto* shown = invitation.Get()) shown->SetActive(true);
+    if (StartSequence(InviteAfterClosingText()).Empty()) ShowInvitation();
 }
 
 void StoryFinalReward::PlaySound() {

@@ -21,11 +21,11 @@ class SoundManager;
 class StaticStoryText;
 
 // A story's final reward, taken in two taps. Taps before the reward animation's end event mark the
-// final scene as playing and set the reward trigger; the end event shows the invitation to the
-// second tap (a glow and a caption, when the scene gives one). The first tap after it records the
-// story as solved, reaches the final checkpoint and returns to the hub, once the story's closing
-// text (a StaticStoryText on the same object, when it has one) has been shown whole; later taps do
-// nothing.
+// final scene as playing and set the reward trigger. After the end event, once the story's closing
+// text (a StaticStoryText on the same object, when it has one) has been shown whole, the
+// invitation to the second tap appears (a glow and a caption, when the scene gives one). The first
+// tap after the end event records the story as solved, reaches the final checkpoint and returns to
+// the hub, once the closing text has been shown whole; later taps do nothing.
 class StoryFinalReward : public Engine::Component {
 public:
     std::string checkpointName;
@@ -34,7 +34,8 @@ public:
     std::string triggerName;
     // May be empty.
     Engine::Handle<SoundManager> sound;
-    // Shown once the reward has been shown, hidden by the second tap; may be empty.
+    // Shown once the reward and the closing text have been shown, hidden by the second tap; may be
+    // empty.
     Engine::Handle<Engine::GameObject> invitation;
 
     bool ShownReward() const { return shownReward; }
@@ -52,8 +53,11 @@ public:
 
 private:
     void ShowReward();
-    // Waits for the closing text to be read, then ends the story.
+    bool ClosingTextShows() const;
+    // Wait for the closing text to be read, then end the story or invite the tap that ends it.
     Engine::Sequence LeaveAfterClosingText();
+    Engine::Sequence InviteAfterClosingText();
+    void ShowInvitation();
     void TransitionToChapter();
 
     PlayerProgressService* playerProgressService = nullptr;

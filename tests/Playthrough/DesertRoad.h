@@ -241,7 +241,7 @@ private:
         TapObject(slingshot);
         WaitUntil([&] { return controller->bar1->Value() >= 0.49f; }, "the first bar");
         TapObject(slingshot);
-        WaitUntil([&] { return controller->bar2->Value() >= 0.49f; }, "the second bar");
+        WaitUntil([&] { return controller->bar2->Value() >= 0.35f; }, "the second bar");
         TapObject(slingshot);
         WaitUntil([] { return Reached("HIT_COCONUT"); }, "the coconut is hit");
         WaitUntil([&] { return controller->State() == Game::SlingshotState::IDLE && !Animating(); }, "the coconut breaks");
@@ -297,10 +297,9 @@ private:
             world.StepSeconds(0.7);
         }
         ASSERT_TRUE(Reached("PAINTED_ANKH"));
-        ASSERT_TRUE(Arrives("Workshop"));
-        ASSERT_NO_FATAL_FAILURE(GoWhenStill("ToPaintMachine", "PaintMachine", false));
+        // The goblet the machine leaves; once it is taken the close-up gives way to the workshop.
         ASSERT_NO_FATAL_FAILURE(PickUpWhenShown("GobletSpot/GobletLying/Goblet", "Goblet"));
-        ASSERT_NO_FATAL_FAILURE(GoWhenStill("BottomArrow", "Workshop"));
+        ASSERT_TRUE(Arrives("Workshop"));
 
         ASSERT_NO_FATAL_FAILURE(GoWhenStill("ToScale", "Scale", false));
         pointer.DragWorld(Find("Jar9")->GetTransform().Position(), {-2.6f, 0.8f, 0}, 6);

@@ -1,9 +1,10 @@
-// Each story's last room: the reward's first tap shows it and invites the second; the second ends
-// the story, but only once the closing text has been shown whole.
+// Each story's last room: the reward's first tap shows it and, once the closing text has been shown
+// whole, invites the second; the second ends the story, never before the closing text is whole.
 #include "tests/Support/ShippedRoomTestSupport.h"
 
 #include "Engine/UI/Text.h"
 #include "Framework/Hud/StoryTexts/StoryPanel.h"
+#include "Framework/Interaction/StoryFinalReward.h"
 
 #include <gtest/gtest.h>
 
@@ -41,27 +42,63 @@ TEST_P(StoryEndingsTest, TheRewardInvitesASecondTapAndTheClosingTextIsReadWholeB
     const std::string invitation = ending.reward + "/RewardInvitation";
     EXPECT_EQ(Find(invitation), nullptr) << "invited before the reward was shown";
 
+    const std::string closing = Game::TextOf(Game::CurrentLanguageService(), ending.closingKey);
+    ASSERT_FALSE(closing.empty());
+    std::string longestShown;
+    const auto recordClosingText = [&] {
+        const Game::StoryPanel panel = Game::StoryPanel::Find();
+        if (panel.IsShown() && panel.textMesh && panel.textMesh->GetText().size() > longestShown.size()) {
+            longestShown = panel.textMesh->GetText();
+        }
+    };
     ASSERT_NO_FATAL_FAILURE(Tap(ending.reward));
-    ASSERT_TRUE(StepUntil([&] { return Find(invitation) != nullptr; }, 10)) << "the second tap is never invited";
+    ASSERT_TRUE(StepUntil([&] {
+        recordClosingText();
+        return Find(invitation) != nullptr;
+    }, 15)) << "the second tap is never invited";
+    EXPECT_EQ(longestShown, closing) << "invited before the closing text was shown whole";
     Step(2);
     const auto* caption = Get<Engine::Text>(invitation + "/Caption/Text");
     ASSERT_NE(caption, nullptr);
     EXPECT_FALSE(caption->GetText().empty());
 
-    const std::string closing = Game::TextOf(Game::CurrentLanguageService(), ending.closingKey);
-    ASSERT_FALSE(closing.empty());
     ASSERT_NO_FATAL_FAILURE(Tap(ending.reward));
     EXPECT_EQ(Find(invitation), nullptr) << "still inviting after the second tap";
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "PictureNavigatorScene"; }, 2)) << ActiveScene();
+}
+
+// A second tap as soon as the reward is shown, while the closing text may still be typed, ends the
+// story only once the text has been shown whole.
+TEST_P(StoryEndingsTest, AnEarlySecondTapWaitsForTheClosingText) {
+    const StoryEnding& ending = GetParam();
+    ASSERT_NO_FATAL_FAILURE(EnterRoom(ending.story, ending.roomScene));
+    RoomProgress allButTheEnd;
+    for (const auto& [name, checkpoint] : Controller().CheckpointService()->Checkpoints()) {
+        if (name != ending.finalCheckpoint) allButTheEnd.Reached({name});
+    }
+    ASSERT_NO_FATAL_FAILURE(EnterRoom(ending.story, ending.roomScene, allButTheEnd));
+    const auto* reward = Get<Game::StoryFinalReward>(ending.reward);
+    ASSERT_NE(reward, nullptr);
+    const std::string closing = Game::TextOf(Game::CurrentLanguageService(), ending.closingKey);
+    ASSERT_FALSE(closing.empty());
     std::string longestShown;
-    const bool reachedHub = StepUntil([&] {
-        if (ActiveScene() == "PictureNavigatorScene") return true;
+    const auto recordClosingText = [&] {
         const Game::StoryPanel panel = Game::StoryPanel::Find();
         if (panel.IsShown() && panel.textMesh && panel.textMesh->GetText().size() > longestShown.size()) {
             longestShown = panel.textMesh->GetText();
         }
+    };
+    ASSERT_NO_FATAL_FAILURE(Tap(ending.reward));
+    ASSERT_TRUE(StepUntil([&] {
+        recordClosingText();
+        return reward->ShownReward();
+    }, 10));
+    ASSERT_NO_FATAL_FAILURE(Tap(ending.reward));
+    ASSERT_TRUE(StepUntil([&] {
+        if (ActiveScene() == "PictureNavigatorScene") return true;
+        recordClosingText();
         return false;
-    }, 15);
-    ASSERT_TRUE(reachedHub) << ActiveScene();
+    }, 15)) << ActiveScene();
     EXPECT_EQ(longestShown, closing) << "the hub came before the closing text was shown whole";
 }
 

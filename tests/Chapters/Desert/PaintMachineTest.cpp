@@ -93,6 +93,12 @@ protected:
     float ModelValue(const std::string& model) {
         return Object(model).GetComponent<Game::PaintModelBehaviour>()->Value();
     }
+    // A tap where the goblet is drawn.
+    void TapGoblet() {
+        auto* goblet = Get<Engine::SpriteRenderer>("GobletSpot/GobletLying/Goblet");
+        ASSERT_NE(goblet, nullptr) << "the goblet is not shown";
+        TapAtWorld(goblet->GetBounds().center);
+    }
     std::vector<std::string> LayerObjects() {
         std::vector<std::string> names;
         Engine::Transform& layers = Object("Canvas/Layers").GetTransform();
@@ -141,9 +147,11 @@ TEST_F(PaintMachineTest, TheThreeModelsArePaintedThroughTheStencilsAndTheGobletI
     EXPECT_EQ(Canvas().State(), Game::PaintCanvasState::RETRACTING);  // with the painting on it
     EXPECT_EQ(Canvas().Layers().size(), 2u);
     EXPECT_NE(Find("GobletSpot/GobletLying/Goblet"), nullptr);
-    ASSERT_TRUE(Arrives("Workshop"));
     EXPECT_TRUE(WarningsAndErrors().empty());
 
+    // Leaving without the goblet: on the next visit the machine stays closed and the goblet waits.
+    TapUi("BottomArrow");
+    ASSERT_TRUE(Arrives("Workshop"));
     Enter("PaintMachine");
     StepSeconds(1);
     EXPECT_EQ(Canvas().State(), Game::PaintCanvasState::CLOSED);
@@ -151,10 +159,36 @@ TEST_F(PaintMachineTest, TheThreeModelsArePaintedThroughTheStencilsAndTheGobletI
     Tap("BlueButton");
     StepSeconds(1);
     EXPECT_EQ(Canvas().State(), Game::PaintCanvasState::CLOSED);
-    Tap("GobletSpot/GobletLying/Goblet");
+    TapGoblet();
     EXPECT_TRUE(StepUntil([] { return Reached("PICKED_UP_GOBLET"); }, 2));
-    EXPECT_EQ(CurrentRoomScene(), "PaintMachine");  // the move on follows only a last model painted here
+    EXPECT_TRUE(Owns("Goblet"));
+    EXPECT_TRUE(Arrives("Workshop"));  // the machine done with, the player is taken back
 }
+
+// However long the player looks before tapping the goblet the machine leaves, the tap takes it,
+// and only then does the close-up give way to the workshop.
+class GobletTakenTest : public PaintMachineTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(GobletTakenTest, ATapOnTheGobletAfterTheLastPaintingTakesIt) {
+    Enter("PaintMachine", {{"SOLVED_CIRCLE_GRID", "PAINTED_SUN", "PAINTED_EYE"}, {}, {}});
+    ASSERT_TRUE(MachineOpen());
+    Paint("Square", "Yellow");
+    Tap("AnkhStencil");
+    StepSeconds(0.3);
+    ASSERT_TRUE(MachineOpen());
+    Tap("BlueButton");  // the last painting
+    StepSeconds(GetParam());
+    ASSERT_TRUE(Reached("PAINTED_ANKH"));
+    ASSERT_EQ(CurrentRoomScene(), "PaintMachine") << "the close-up left before the goblet was taken";
+    TapGoblet();
+    ASSERT_TRUE(StepUntil([] { return Reached("PICKED_UP_GOBLET"); }, 2));
+    EXPECT_TRUE(Owns("Goblet"));
+    EXPECT_TRUE(Arrives("Workshop"));
+    EXPECT_TRUE(WarningsAndErrors().empty());
+}
+
+// As soon as it shows, while the models dissolve, a few seconds on, and long after.
+INSTANTIATE_TEST_SUITE_P(SecondsAfterThePress, GobletTakenTest, ::testing::Values(0.9, 1.5, 3.0, 6.0));
 
 TEST_F(PaintMachineTest, PressesWhileTheStencilSwapsAndTheShownStencilDoNothing) {
     Enter("PaintMachine", Unlocked);

@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Template.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/UI/RectTransform.h"
 #include "tests/Chapters/Desert/DesertRoomTestSupport.h"
 
 namespace {
@@ -35,6 +36,7 @@ TEST(SlingshotGeometry, TheLaunchSpeedGrowsWithThePullUpToTheRangesDiagonal) {
 class SlingshotTest : public DesertRoomTest {
 protected:
     static constexpr const char* Slingshot = "SlingshotSpot/SlingshotReady/Slingshot";
+    static constexpr const char* Instruction = "SlingshotInstructionSpot/SlingshotInstruction/Label";
 
     Game::SlingshotControllerBehaviour& Controller() {
         return *Object(Slingshot).GetComponent<Game::SlingshotControllerBehaviour>();
@@ -48,6 +50,8 @@ protected:
 };
 
 TEST_F(SlingshotTest, TheBandPlacedOnTheForkMakesTheSlingshot) {
+    Enter("Slingshot");  // before the band is found the bare fork shows
+    EXPECT_NE(Find("BandHolder/EmptyFork/EmptyFork"), nullptr);
     Enter("Slingshot", {{"PICKED_UP_RUBBER_BAND"}, {}, {"RubberBand"}});
     SelectItem("RubberBand");
     Tap("BandHolder/EmptyFork/EmptyFork");
@@ -62,6 +66,7 @@ TEST_F(SlingshotTest, AimedWellTheRockKnocksTheCoconutDown) {
     Enter("Oasis", {{"PLACED_RUBBER_BAND"}, {}, {}});
     auto& controller = Controller();
     ASSERT_TRUE(controller.Loaded());
+    EXPECT_NE(Find(Instruction), nullptr);
     Tap(Slingshot);
     EXPECT_EQ(controller.State(), Game::SlingshotState::PHASE1);
     EXPECT_NE(Find("Slingshot/Pouch/Head/RockHolder/Rock"), nullptr);
@@ -69,7 +74,7 @@ TEST_F(SlingshotTest, AimedWellTheRockKnocksTheCoconutDown) {
     TapAt(*controller.bar1.Get(), 0.49f);
     EXPECT_EQ(controller.State(), Game::SlingshotState::PHASE2);
     const float frozen = controller.bar1->Value();
-    TapAt(*controller.bar2.Get(), 0.49f);
+    TapAt(*controller.bar2.Get(), 0.35f);
     EXPECT_EQ(controller.State(), Game::SlingshotState::SHOOTING);
     EXPECT_FLOAT_EQ(controller.bar1->Value(), frozen);
     EXPECT_FALSE(Object("Bar1Group").ActiveSelf());
@@ -84,6 +89,7 @@ TEST_F(SlingshotTest, AimedWellTheRockKnocksTheCoconutDown) {
     ASSERT_TRUE(StepUntil([&] { return Idle(); }, 3));
     EXPECT_EQ(Stored("desert coconut broken"), "DONE");
     EXPECT_FALSE(Animating());
+    EXPECT_EQ(Find(Instruction), nullptr);  // done with
     Tap(Slingshot);  // solved: taps do nothing
     EXPECT_TRUE(Idle());
     EXPECT_TRUE(WarningsAndErrors().empty());
@@ -112,6 +118,75 @@ TEST_F(SlingshotTest, AMissGlidesBackForAnotherTry) {
     Tap(Slingshot);
     EXPECT_EQ(controller.State(), Game::SlingshotState::PHASE1);
 }
+
+// A moment to stop a bar, read off the screen: where the knob's centre stands against the bar's
+// mark, in widths of the mark from its lower end (0 where the knob comes onto it on its first run,
+// 1 where it leaves), on the knob's first run or on its way back from the far end.
+struct Moment {
+    float alongTheMark;
+    bool onTheWayBack = false;
+};
+struct Shot {
+    const char* what;
+    Moment first;
+    Moment second;
+    bool hits;
+};
+
+class SlingshotMarksTest : public SlingshotTest, public ::testing::WithParamInterface<Shot> {
+protected:
+    // The knob's centre and the mark's ends on the screen, along the bar, in pixels.
+    struct OnScreen {
+        float knob, markFrom, markTo;
+    };
+    OnScreen Read(const std::string& group, bool horizontal) {
+        const auto along = [&](const std::string& part) {
+            const Engine::Rect rect = Object(group + "/" + part).GetComponent<Engine::RectTransform>()->ScreenRect();
+            return horizontal ? std::pair{rect.XMin(), rect.XMax()} : std::pair{rect.YMin(), rect.YMax()};
+        };
+        const auto [knobFrom, knobTo] = along("Knob");
+        const auto [markFrom, markTo] = along("Mark");
+        return {(knobFrom + knobTo) / 2, markFrom, markTo};
+    }
+    // Waits for the moment on the screen, then taps the slingshot.
+    void TapAt(const std::string& group, bool horizontal, const Moment& moment) {
+        const auto at = [&] {
+            const OnScreen now = Read(group, horizontal);
+            return now.knob - now.markFrom >= moment.alongTheMark * (now.markTo - now.markFrom);
+        };
+        if (moment.onTheWayBack) {
+            ASSERT_TRUE(StepUntil([&] {
+                const OnScreen now = Read(group, horizontal);
+                return now.knob >= now.markTo + (now.markTo - now.markFrom);
+            }, 3)) << group;
+            ASSERT_TRUE(StepUntil([&] { return !at(); }, 3)) << group;
+        } else {
+            ASSERT_TRUE(StepUntil(at, 3)) << group;
+        }
+        Tap(Slingshot);
+    }
+};
+
+TEST_P(SlingshotMarksTest, StoppedOnTheirMarksTheBarsSendTheRockIntoTheCoconut) {
+    const Shot& shot = GetParam();
+    Enter("Oasis", {{"PLACED_RUBBER_BAND"}, {}, {}});
+    Tap(Slingshot);
+    ASSERT_NO_FATAL_FAILURE(TapAt("Bar1Group", true, shot.first));
+    ASSERT_NO_FATAL_FAILURE(TapAt("Bar2Group", false, shot.second));
+    ASSERT_EQ(Controller().State(), Game::SlingshotState::SHOOTING);
+    EXPECT_EQ(StepUntil([&] { return Reached("HIT_COCONUT"); }, 3), shot.hits) << shot.what;
+    EXPECT_TRUE(StepUntil([&] { return Idle(); }, 3));
+    EXPECT_TRUE(WarningsAndErrors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shots, SlingshotMarksTest,
+    ::testing::Values(Shot{"both knobs coming onto their marks", {0}, {0}, true},
+                      Shot{"both knobs about to leave their marks", {0.92f}, {0.92f}, true},
+                      Shot{"on the marks on the knobs' way back", {0.5f, true}, {0.08f, true}, true},
+                      Shot{"the second knob well past its mark", {0.5f}, {2}, false},
+                      Shot{"the first knob well short of its mark", {-1}, {0.5f}, false}),
+    [](const ::testing::TestParamInfo<Shot>& info) { return std::to_string(info.index); });
 
 TEST_F(SlingshotTest, APouchWithOneBandAnchorPullsWithZero) {
     Enter("Oasis");
