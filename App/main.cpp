@@ -92,6 +92,9 @@ int RunWindow(const Engine::LaunchOptions& options, std::chrono::steady_clock::t
     Engine::WindowBackend::Settings settings;
     settings.width = options.width;
     settings.height = options.height;
+    // A room's entry fade starts black: its pictures are made while it is dark. A run of counted
+    // frames (a screenshot) shows every picture from the first frame.
+    settings.latePictures = !options.frames;
     if (!backend.Open(settings)) {
         std::fprintf(stderr,
                      "Cannot open the game window: %s.\n"

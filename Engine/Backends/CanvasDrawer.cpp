@@ -39,11 +39,24 @@ std::array<int, 4> WindowBox(const Rect& area, const SpriteBatch::Matrix& m, int
 
 }  // namespace
 
-void CanvasDrawer::DrawScreenCanvas(const UiCanvasDraw& canvas, int width, int height) {
+bool CanvasDrawer::CoversScreen(const UiDrawItem& item, int width, int height, float opacity) {
+    if (item.kind != UiDrawItem::Kind::Image || !item.image || item.image->GetSprite() || item.color.a < opacity) return false;
+    if (item.clipped && (item.clipRect.XMin() > 0 || item.clipRect.YMin() > 0 || item.clipRect.XMax() < static_cast<float>(width) ||
+                         item.clipRect.YMax() < static_cast<float>(height))) {
+        return false;
+    }
+    // Bottom left, top left, top right, bottom right, upright (a turned rectangle is not trusted).
+    const auto& c = item.corners;
+    const bool upright = c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y;
+    return upright && c[0].x <= 0 && c[0].y <= 0 && c[2].x >= static_cast<float>(width) && c[2].y >= static_cast<float>(height);
+}
+
+void CanvasDrawer::DrawScreenCanvas(const UiCanvasDraw& canvas, int width, int height, size_t firstItem) {
     const SpriteBatch::Matrix screen{2.0f / static_cast<float>(std::max(width, 1)), 0, 0, 0, 0,
                                      2.0f / static_cast<float>(std::max(height, 1)), 0, 0, 0, 0, 0, 0, -1, -1, 0, 1};
     batch.SetViewProjection(screen);
-    for (const UiDrawItem& item : canvas.items) {
+    for (size_t index = firstItem; index < canvas.items.size(); ++index) {
+        const UiDrawItem& item = canvas.items[index];
         DrawState state;
         if (item.clipped) {
             state.scissor = true;
@@ -77,7 +90,9 @@ void CanvasDrawer::DrawItem(const UiDrawItem& item, DrawState state, float pixel
     if (item.kind == UiDrawItem::Kind::Image) {
         const auto* sprite = item.image ? item.image->GetSprite().get() : nullptr;
         const Vector2 drawnPixels{Length(bottomRight - bottomLeft) * pixelsPerUnit, Length(topLeft - bottomLeft) * pixelsPerUnit};
-        state.texture = sprite ? textures.ForSprite(*sprite, drawnPixels).Id() : textures.White().Id();
+        const GlTexture* texture = sprite ? textures.ForSprite(*sprite, drawnPixels) : &textures.White();
+        if (!texture) return;
+        state.texture = texture->Id();
         batch.Quad(state, {bottomLeft, bottomRight, item.corners[2], topLeft},
                    {Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}, Vector2{0, 0}}, item.color);
         return;

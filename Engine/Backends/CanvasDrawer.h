@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "Engine/Backends/SpriteBatch.h"
 
 namespace Engine {
@@ -17,7 +19,10 @@ public:
     CanvasDrawer(SpriteBatch& batch, TextureCache& textures, ShaderLibrary& shaders)
         : batch(batch), textures(textures), shaders(shaders) {}
 
-    void DrawScreenCanvas(const UiCanvasDraw& canvas, int width, int height);
+    // Items before `firstItem` are left out (something opaque above covers them).
+    void DrawScreenCanvas(const UiCanvasDraw& canvas, int width, int height, size_t firstItem = 0);
+    // Whether the item is a plain rectangle over the whole width x height screen, at least that opaque.
+    static bool CoversScreen(const UiDrawItem& item, int width, int height, float opacity);
     // `pixelsPerUnit`: screen pixels per world unit, so that texts are made at the size they are seen.
     void DrawWorldCanvas(const UiCanvasDraw& canvas, const SpriteBatch::Matrix& viewProjection, int width, int height,
                          float pixelsPerUnit);

@@ -7,7 +7,8 @@
 namespace Engine {
 
 GlTexture::GlTexture(std::shared_ptr<const bool> alive, SDL_Surface& surface, bool mipmaps) : contextAlive(std::move(alive)) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0);
+    const bool converted = surface.format->format != SDL_PIXELFORMAT_RGBA32;
+    SDL_Surface* rgba = converted ? SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0) : &surface;
     if (!rgba) return;
     if (SDL_LockSurface(rgba) == 0) {
         // GL wants tightly packed rows; SDL pads them to its pitch.
@@ -16,7 +17,7 @@ GlTexture::GlTexture(std::shared_ptr<const bool> alive, SDL_Surface& surface, bo
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         SDL_UnlockSurface(rgba);
     }
-    SDL_FreeSurface(rgba);
+    if (converted) SDL_FreeSurface(rgba);
 }
 
 GlTexture::GlTexture(std::shared_ptr<const bool> alive, int w, int h, const unsigned char* rgba, bool mipmaps)

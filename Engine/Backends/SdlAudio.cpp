@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
 
 namespace Engine {
 namespace {
@@ -18,6 +21,37 @@ constexpr int StartChannels = 32;
 constexpr int MaxChannels = 256;
 
 int MixerVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+uint32_t LittleEndian32(const char* bytes) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+    return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
+}
+
+// The seconds a RIFF WAVE file holds, from its header alone (its sound bytes over its bytes a
+// second); nothing when the header cannot tell.
+std::optional<float> WaveSeconds(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    char riff[12];
+    if (!in.read(riff, sizeof riff) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return std::nullopt;
+    uint32_t bytesPerSecond = 0;
+    char chunk[8];
+    while (in.read(chunk, sizeof chunk)) {
+        const uint32_t size = LittleEndian32(chunk + 4);
+        if (std::memcmp(chunk, "data", 4) == 0) {
+            if (bytesPerSecond == 0 || size == UINT32_MAX) return std::nullopt;
+            return static_cast<float>(static_cast<double>(size) / bytesPerSecond);
+        }
+        uint32_t skip = size + (size & 1);
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            char format[16];
+            if (size < sizeof format || !in.read(format, sizeof format)) return std::nullopt;
+            bytesPerSecond = LittleEndian32(format + 8);
+            skip -= sizeof format;
+        }
+        in.seekg(skip, std::ios::cur);
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -64,13 +98,17 @@ void SdlAudio::Close() {
     sourceOfChannel.clear();
 }
 
+std::optional<std::string> SdlAudio::ClipFile(const std::string& clipName) {
+    for (const char* extension : ClipExtensions) {
+        if (auto file = Resources::FindFile("Assets/" + clipName, extension)) return file;
+    }
+    return std::nullopt;
+}
+
 Mix_Chunk* SdlAudio::ChunkFor(const std::string& clipName) {
     if (auto it = chunks.find(clipName); it != chunks.end()) return it->second.get();
     Mix_Chunk* chunk = nullptr;
-    std::optional<std::string> file;
-    for (const char* extension : ClipExtensions) {
-        if ((file = Resources::FindFile("Assets/" + clipName, extension))) break;
-    }
+    const std::optional<std::string> file = ClipFile(clipName);
     if (file) {
         chunk = Mix_LoadWAV(file->c_str());
         if (!chunk && reported.insert(clipName).second) {
@@ -85,6 +123,14 @@ Mix_Chunk* SdlAudio::ChunkFor(const std::string& clipName) {
 
 std::optional<float> SdlAudio::ClipLength(const AudioClip& clip) {
     if (!open) return std::nullopt;
+    // A WAVE file's header tells its length, so that a scene's sounds are decoded when first
+    // played rather than all while the scene loads.
+    if (chunks.find(clip.Name()) == chunks.end()) {
+        const std::optional<std::string> file = ClipFile(clip.Name());
+        if (file && file->size() > 4 && file->compare(file->size() - 4, 4, ".wav") == 0) {
+            if (auto seconds = WaveSeconds(*file)) return seconds;
+        }
+    }
     Mix_Chunk* chunk = ChunkFor(clip.Name());
     const int bytesPerSecond = frequency * channels * bytesPerSample;
     if (!chunk || bytesPerSecond <= 0) return std::nullopt;

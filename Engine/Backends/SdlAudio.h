@@ -43,6 +43,8 @@ private:
         void operator()(Mix_Chunk* chunk) const;
     };
 
+    // The clip's file: the first kind of ClipExtensions found under Assets/.
+    static std::optional<std::string> ClipFile(const std::string& clipName);
     Mix_Chunk* ChunkFor(const std::string& clipName);
     int StartChannel(Mix_Chunk* chunk, bool loop);
 

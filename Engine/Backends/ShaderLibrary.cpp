@@ -197,25 +197,32 @@ ShaderLibrary::~ShaderLibrary() {
 }
 
 bool ShaderLibrary::Build() {
-    for (const auto& source : Sources) {
-        ShaderProgram program;
-        program.name = source.name;
-        if (Link(program, source.body)) programs.emplace(program.name, program);
-    }
-    if (!programs.count(SpriteShader)) {
+    if (!Compiled(SpriteShader)) {
         Log::Error("The sprite shader could not be built; nothing can be drawn.");
         return false;
-    }
-    for (const auto& source : Sources) {
-        if (!programs.count(source.name)) {
-            Log::Warning("The shader \"{0}\" is drawn with \"{1}\" instead.", source.name, SpriteShader);
-        }
     }
     return true;
 }
 
+const ShaderProgram* ShaderLibrary::Compiled(std::string_view name) const {
+    if (auto it = programs.find(name); it != programs.end()) return &it->second;
+    if (failed.count(name)) return nullptr;
+    // Each program is compiled when first drawn with, so that the first frame waits only for those it needs.
+    const auto source = std::find_if(std::begin(Sources), std::end(Sources),
+                                     [name](const ProgramSource& candidate) { return name == candidate.name; });
+    if (source == std::end(Sources)) return nullptr;
+    ShaderProgram program;
+    program.name = source->name;
+    if (!Link(program, source->body)) {
+        failed.emplace(name);
+        if (name != SpriteShader) Log::Warning("The shader \"{0}\" is drawn with \"{1}\" instead.", source->name, SpriteShader);
+        return nullptr;
+    }
+    return &programs.emplace(program.name, program).first->second;
+}
+
 std::string ShaderLibrary::ResolvedName(const Material* material, std::string_view defaultShader) const {
-    const auto available = [this](std::string_view name) { return programs.find(name) != programs.end(); };
+    const auto available = [this](std::string_view name) { return Compiled(name) != nullptr; };
     if (!material) return available(defaultShader) ? std::string(defaultShader) : SpriteShader;
     if (available(material->Shader())) return material->Shader();
     if (material->HasFloat("_Value")) return "Dissolve";
@@ -226,7 +233,7 @@ std::string ShaderLibrary::ResolvedName(const Material* material, std::string_vi
 }
 
 const ShaderProgram& ShaderLibrary::Get(std::string_view name) const {
-    if (auto it = programs.find(name); it != programs.end()) return it->second;
+    if (const ShaderProgram* program = Compiled(name)) return *program;
     return programs.find(SpriteShader)->second;
 }
 

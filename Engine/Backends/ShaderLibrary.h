@@ -62,7 +62,8 @@ public:
     ShaderLibrary(const ShaderLibrary&) = delete;
     ShaderLibrary& operator=(const ShaderLibrary&) = delete;
 
-    // Compiles every program; false when not even the sprite program builds.
+    // Compiles the sprite program (the others are compiled when first used); false when it does
+    // not build.
     bool Build();
 
     // The program that draws a material (nullptr: the renderer kind's default shader).
@@ -95,7 +96,12 @@ public:
     static void Apply(const ShaderProgram& program, const Uniforms& uniforms);
 
 private:
-    std::map<std::string, ShaderProgram, std::less<>> programs;
+    // The program by that name, compiled now if it was not yet; nullptr when unknown or broken.
+    const ShaderProgram* Compiled(std::string_view name) const;
+
+    // Filled as programs are first asked for (a cache, hence mutable).
+    mutable std::map<std::string, ShaderProgram, std::less<>> programs;
+    mutable std::set<std::string, std::less<>> failed;
     std::set<std::string, std::less<>> reportedUnknown;
 };
 

@@ -83,11 +83,30 @@ void SpriteBatch::Switch(const DrawState& state) {
     hasState = true;
 }
 
+bool SpriteBatch::OnScreen(const Vector3* points, size_t count) const {
+    const Matrix& m = viewProjection;
+    // Outside when every point lies beyond the same edge of the clip square.
+    bool left = true, right = true, below = true, above = true;
+    for (size_t i = 0; i < count; ++i) {
+        const Vector3& p = points[i];
+        const float x = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12];
+        const float y = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13];
+        const float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
+        left = left && x < -w;
+        right = right && x > w;
+        below = below && y < -w;
+        above = above && y > w;
+    }
+    return !(left || right || below || above);
+}
+
 void SpriteBatch::Quad(const DrawState& state, const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uvs,
                        const Color& color) {
     if (!state.program) return;
     // Mask shapes write the stencil whatever their colour.
     if (color.a <= 0 && state.stencil != StencilMode::WriteMask) return;
+    // Off the screen it changes no pixel (what a scene keeps waiting out of sight may move on).
+    if (!OnScreen(corners.data(), corners.size())) return;
     Switch(state);
     const auto first = static_cast<uint32_t>(recording.vertices.size());
     for (int i = 0; i < 4; ++i) recording.vertices.push_back(Vertex(corners[i], uvs[i], color));
@@ -96,6 +115,24 @@ void SpriteBatch::Quad(const DrawState& state, const std::array<Vector3, 4>& cor
 
 void SpriteBatch::Triangles(const DrawState& state, const std::vector<BatchVertex>& more, const std::vector<uint32_t>& moreIndices) {
     if (!state.program || more.empty()) return;
+    bool visible = false;
+    for (size_t i = 0; i < more.size() && !visible; ++i) {
+        const Vector3 point{more[i].x, more[i].y, more[i].z};
+        visible = OnScreen(&point, 1);
+    }
+    // A line crossing the screen with no point on it is still drawn.
+    if (!visible) {
+        float minX = more[0].x, maxX = more[0].x, minY = more[0].y, maxY = more[0].y;
+        for (const BatchVertex& vertex : more) {
+            minX = std::min(minX, vertex.x);
+            maxX = std::max(maxX, vertex.x);
+            minY = std::min(minY, vertex.y);
+            maxY = std::max(maxY, vertex.y);
+        }
+        const std::array<Vector3, 4> box{Vector3{minX, minY, more[0].z}, Vector3{maxX, minY, more[0].z},
+                                         Vector3{maxX, maxY, more[0].z}, Vector3{minX, maxY, more[0].z}};
+        if (!OnScreen(box.data(), box.size())) return;
+    }
     Switch(state);
     const auto first = static_cast<uint32_t>(recording.vertices.size());
     recording.vertices.insert(recording.vertices.end(), more.begin(), more.end());

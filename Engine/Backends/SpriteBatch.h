@@ -60,8 +60,12 @@ public:
     // Closes the draw collected under the previous matrix.
     void SetViewProjection(const Matrix& matrix);
 
+    // Whether any of the points' hull may show through the current matrix (false only when all
+    // of them lie beyond one edge of the screen).
+    bool OnScreen(const Vector3* points, size_t count) const;
+
     // Corners counter-clockwise from the lower left, with their texture coordinates. Fully
-    // transparent quads are left out (they would change no pixel).
+    // transparent quads and those off the screen are left out (they would change no pixel).
     void Quad(const DrawState& state, const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uvs, const Color& color);
     void Triangles(const DrawState& state, const std::vector<BatchVertex>& vertices, const std::vector<uint32_t>& indices);
     // Closes the draw being collected.

@@ -98,6 +98,9 @@ bool WindowBackend::Open(const Settings& settings) {
     batch = std::make_unique<SpriteBatch>();
     batch->Build();
     textures = std::make_unique<TextureCache>(*fonts, contextAlive, NextContextSerial());
+    textures->SetBudget(settings.textureBudgetBytes);
+    latePictures = settings.latePictures;
+    preparedScene = 0;
     worldDrawer = std::make_unique<WorldDrawer>(*batch, *textures, *shaders);
     canvasDrawer = std::make_unique<CanvasDrawer>(*batch, *textures, *shaders);
     events = std::make_unique<EventPump>(window);
@@ -166,16 +169,34 @@ void WindowBackend::Draw() {
     const int width = events->Width();
     const int height = events->Height();
     batch->BeginFrame();
+    World& world = World::Current();
     if (width > 0 && height > 0) {
+        // A new scene's pictures are all started at once, on the rasteriser's threads.
+        if (world.ActiveScene().Serial() != preparedScene) {
+            preparedScene = world.ActiveScene().Serial();
+            worldDrawer->PrepareScene(world, height);
+        }
         CollectUiDrawList(canvases);
-        worldCanvases.clear();
-        for (const UiCanvasDraw& canvas : canvases) {
-            if (!canvas.screenSpace) worldCanvases.push_back(&canvas);
+        const Curtain opaque = FindCurtain(width, height, 1.0f);
+        const Curtain dark = latePictures ? FindCurtain(width, height, DarkCurtain) : Curtain{canvases.size(), 0};
+        // Under an opaque curtain nothing shows: only what is above it is drawn, and no picture
+        // below it is waited for; under a dark one pictures are shown once they are made.
+        textures->AllowLatePictures(dark.canvas < canvases.size());
+        size_t firstCanvas = opaque.canvas;
+        size_t firstItem = opaque.item;
+        if (opaque.canvas == canvases.size()) {
+            worldCanvases.clear();
+            for (const UiCanvasDraw& canvas : canvases) {
+                if (!canvas.screenSpace) worldCanvases.push_back(&canvas);
+            }
+            worldDrawer->Draw(world, width, height, worldCanvases, *canvasDrawer);
+            firstCanvas = firstItem = 0;
         }
-        worldDrawer->Draw(World::Current(), width, height, worldCanvases, *canvasDrawer);
-        for (const UiCanvasDraw& canvas : canvases) {
-            if (canvas.screenSpace) canvasDrawer->DrawScreenCanvas(canvas, width, height);
+        for (size_t c = firstCanvas; c < canvases.size(); ++c) {
+            if (c == dark.canvas) textures->AllowLatePictures(false);
+            if (canvases[c].screenSpace) canvasDrawer->DrawScreenCanvas(canvases[c], width, height, c == firstCanvas ? firstItem : 0);
         }
+        textures->AllowLatePictures(false);
     }
     const bool changed = batch->EndFrame();
     textures->EndFrame();
@@ -183,6 +204,16 @@ void WindowBackend::Draw() {
     const bool sizeChanged = width != shownWidth || height != shownHeight;
     frameNeedsShowing = changed || sizeChanged || events->TakeExposed() || !statistics.presented;
     if (frameNeedsShowing) Render();
+}
+
+WindowBackend::Curtain WindowBackend::FindCurtain(int width, int height, float opacity) const {
+    for (size_t c = canvases.size(); c-- > 0;) {
+        if (!canvases[c].screenSpace) continue;
+        for (size_t i = canvases[c].items.size(); i-- > 0;) {
+            if (CanvasDrawer::CoversScreen(canvases[c].items[i], width, height, opacity)) return {c, i};
+        }
+    }
+    return {canvases.size(), 0};
 }
 
 void WindowBackend::Render() {

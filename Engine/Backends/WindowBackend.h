@@ -4,6 +4,7 @@
 #include "Engine/UI/UiDrawList.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -35,6 +36,13 @@ public:
         int height = 720;
         bool vsync = true;
         bool audio = true;
+        // Whether pictures under a dark curtain over the screen (a fade) may be shown once they
+        // are made rather than waited for. Without, every frame shows all its pictures (what a
+        // screenshot or a test wants).
+        bool latePictures = false;
+        // What sprite textures may hold before those drawn longest ago are let go: some rooms'
+        // worth at a large screen's size.
+        size_t textureBudgetBytes = size_t{256} << 20;
     };
 
     struct Pixels {
@@ -53,6 +61,9 @@ public:
         std::optional<double> firstFrameSeconds;
         double FramesPerSecond() const { return secondsRunning > 0 ? static_cast<double>(frames) / secondsRunning : 0; }
     };
+
+    // A curtain at least this opaque hides the pictures below it well enough to make them late.
+    static constexpr float DarkCurtain = 0.6f;
 
     // A frame is never longer than this, however long the real frame took.
     static constexpr float MaxFrameTime = 0.25f;
@@ -92,9 +103,19 @@ public:
     const Statistics& Stats() const { return statistics; }
     SDL_Window* NativeWindow() const { return window; }
     int DrawCallsLastFrame() const { return drawCallsLastFrame; }
+    // The textures of the open window (nullptr when closed).
+    TextureCache* Textures() const { return textures.get(); }
 
 private:
+    // The front-most plain rectangle over the whole screen in a screen-space canvas (canvas
+    // index, item index), or the canvas count when there is none.
+    struct Curtain {
+        size_t canvas;
+        size_t item;
+    };
+
     bool Fail(std::string reason);
+    Curtain FindCurtain(int width, int height, float opacity) const;
     // Draws the recorded frame into the back buffer.
     void Render();
 
@@ -121,6 +142,9 @@ private:
     // Kept across frames so that a steady frame allocates nothing.
     std::vector<UiCanvasDraw> canvases;
     std::vector<const UiCanvasDraw*> worldCanvases;
+    bool latePictures = false;
+    // The scene whose pictures were last prepared.
+    int preparedScene = 0;
     int shownWidth = -1;
     int shownHeight = -1;
     bool frameNeedsShowing = false;

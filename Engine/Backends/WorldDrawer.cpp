@@ -116,6 +116,22 @@ DrawState WorldDrawer::StateFor(const Material* material, std::string_view defau
     return state;
 }
 
+float WorldDrawer::ScreenPixelsPerUnit(const Camera& camera, int height) {
+    const float halfHeight = std::fabs(camera.orthographicSize);
+    return halfHeight > 0 ? static_cast<float>(height) / (2.0f * halfHeight) : 1.0f;
+}
+
+void WorldDrawer::PrepareScene(const World& world, int height) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const float pixelsPerUnit = ScreenPixelsPerUnit(*camera, height);
+    for (const SpriteRenderer* renderer : world.FindObjectsOfType<SpriteRenderer>(true)) {
+        if (const auto& sprite = renderer->GetSprite()) {
+            textures.Prepare(*sprite, Placement(renderer->GetTransform()).Pixels(renderer->LocalRect(), pixelsPerUnit));
+        }
+    }
+}
+
 void WorldDrawer::Draw(const World& world, int width, int height, const std::vector<const UiCanvasDraw*>& worldCanvases,
                        CanvasDrawer& canvases) {
     Camera* camera = Camera::Main();
@@ -129,8 +145,7 @@ void WorldDrawer::Draw(const World& world, int width, int height, const std::vec
     reportedNoCamera = false;
     const SpriteBatch::Matrix viewProjection = CameraMatrix(*camera, width, height);
     batch.SetViewProjection(viewProjection);
-    const float halfHeight = std::fabs(camera->orthographicSize);
-    const float pixelsPerUnit = halfHeight > 0 ? static_cast<float>(height) / (2.0f * halfHeight) : 1.0f;
+    const float pixelsPerUnit = ScreenPixelsPerUnit(*camera, height);
     screenPixelsPerUnit = pixelsPerUnit;
     DrawMasks(world);
 
@@ -168,9 +183,11 @@ void WorldDrawer::DrawMasks(const World& world) {
         const auto& sprite = mask->GetSprite();
         if (!mask->Enabled() || mask->IsDestroying() || !sprite) continue;
         const Placement place(mask->GetTransform());
+        // A mask left out would show what it hides.
+        const GlTexture* texture = textures.ForSprite(*sprite, place.Pixels(sprite->LocalRect(), screenPixelsPerUnit), true);
         DrawState state;
         state.program = &shaders.Get(ShaderLibrary::SpriteShader);
-        state.texture = textures.ForSprite(*sprite, place.Pixels(sprite->LocalRect(), screenPixelsPerUnit)).Id();
+        state.texture = texture->Id();
         state.stencil = StencilMode::WriteMask;
         state.alphaCutoff = 0.5f;
         batch.Quad(state, place.Quad(sprite->LocalRect()), PictureUvs(false, false), Color::White());
@@ -182,10 +199,14 @@ void WorldDrawer::DrawSprite(const SpriteRenderer& renderer) {
     if (!sprite) return;
     const Placement place(renderer.GetTransform());
     const Rect rect = renderer.LocalRect();
-    DrawState state = StateFor(renderer.DrawnMaterial(), ShaderLibrary::SpriteShader,
-                               textures.ForSprite(*sprite, place.Pixels(rect, screenPixelsPerUnit)).Id());
+    const std::array<Vector3, 4> quad = place.Quad(rect);
+    // Nobody waits for a picture out of sight.
+    if (!batch.OnScreen(quad.data(), quad.size())) return;
+    const GlTexture* texture = textures.ForSprite(*sprite, place.Pixels(rect, screenPixelsPerUnit));
+    if (!texture) return;
+    DrawState state = StateFor(renderer.DrawnMaterial(), ShaderLibrary::SpriteShader, texture->Id());
     state.stencil = StencilFor(renderer.MaskInteraction());
-    batch.Quad(state, place.Quad(rect), PictureUvs(renderer.FlipX(), renderer.FlipY()), renderer.GetColor());
+    batch.Quad(state, quad, PictureUvs(renderer.FlipX(), renderer.FlipY()), renderer.GetColor());
 }
 
 void WorldDrawer::DrawLine(const LineRenderer& renderer) {
@@ -256,8 +277,9 @@ void WorldDrawer::DrawTilemap(const Tilemap& renderer) {
         const Sprite& sprite = *entry.tile->GetSprite();
         // The tile's picture at its own size, its pivot on the cell's centre.
         Rect rect = sprite.LocalRect();
-        const DrawState state = StateFor(renderer.DrawnMaterial(), ShaderLibrary::SpriteShader,
-                                         textures.ForSprite(sprite, place.Pixels(rect, screenPixelsPerUnit)).Id());
+        const GlTexture* texture = textures.ForSprite(sprite, place.Pixels(rect, screenPixelsPerUnit));
+        if (!texture) continue;
+        const DrawState state = StateFor(renderer.DrawnMaterial(), ShaderLibrary::SpriteShader, texture->Id());
         rect.x += (entry.cell.x + 0.5f) * cell.x;
         rect.y += (entry.cell.y + 0.5f) * cell.y;
         batch.Quad(state, place.Quad(rect, entry.cell.z * cell.z), PictureUvs(false, false),

@@ -32,12 +32,17 @@ public:
     void Draw(const World& world, int width, int height, const std::vector<const UiCanvasDraw*>& worldCanvases,
               CanvasDrawer& canvases);
 
+    // Starts making the pictures of every sprite renderer of the world, shown or not yet, at the
+    // size they cover on a screen `height` pixels high.
+    void PrepareScene(const World& world, int height);
+
     // World to clip space for an orthographic camera on a screen of that size.
     static SpriteBatch::Matrix CameraMatrix(const Camera& camera, int width, int height);
     // Screen pixels (origin bottom left) to clip space.
     static SpriteBatch::Matrix ScreenMatrix(int width, int height);
 
 private:
+    static float ScreenPixelsPerUnit(const Camera& camera, int height);
     void DrawMasks(const World& world);
     void DrawSprite(const SpriteRenderer& renderer);
     void DrawLine(const LineRenderer& renderer);

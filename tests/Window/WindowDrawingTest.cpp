@@ -39,16 +39,6 @@ protected:
         AddCamera();
     }
 
-    Engine::SpriteRenderer& AddSprite(const std::string& name, const std::string& picture, Vector3 position, Vector3 scale,
-                                      Engine::GameObject* parent = nullptr) {
-        auto& object = world.CreateObject(name, parent);
-        object.GetTransform().SetPosition(position);
-        object.GetTransform().SetLocalScale(scale);
-        auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
-        renderer.SetSprite(Engine::AssetCache::Instance().Load<Engine::Sprite>(picture));
-        return renderer;
-    }
-
     std::filesystem::path root;
 };
 

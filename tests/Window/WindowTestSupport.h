@@ -3,6 +3,7 @@
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Audio/AudioTypes.h"
 #include "Engine/Backends/WindowBackend.h"
+#include "Engine/Core/AssetCache.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Core/CoreTypes.h"
 #include "Engine/Core/World.h"
@@ -10,6 +11,7 @@
 #include "Engine/Platform/Paths.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/RenderTypes.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Testing/TestWorld.h"
 #include "Engine/UI/UiTypes.h"
 #include "tests/Window/TestDisplay.h"
@@ -99,6 +101,16 @@ protected:
         object.SetTag("MainCamera");
         object.GetTransform().SetPosition({0, 0, -10});
         return object.AddComponent<Engine::Camera>();
+    }
+
+    Engine::SpriteRenderer& AddSprite(const std::string& name, const std::string& picture, Engine::Vector3 position,
+                                      Engine::Vector3 scale, Engine::GameObject* parent = nullptr) {
+        auto& object = world.CreateObject(name, parent);
+        object.GetTransform().SetPosition(position);
+        object.GetTransform().SetLocalScale(scale);
+        auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
+        renderer.SetSprite(Engine::AssetCache::Instance().Load<Engine::Sprite>(picture));
+        return renderer;
     }
 
     // Serves pictures from a temporary resource root (restored after the test).

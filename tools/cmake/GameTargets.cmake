@@ -90,7 +90,9 @@ function(game_benchmarks root)
   foreach(file ${sources})
     get_filename_component(stem ${file} NAME_WE)
     add_executable(bench_${stem} ${file})
-    target_link_libraries(bench_${stem} PRIVATE EngineTesting GameStories benchmark::benchmark benchmark::benchmark_main)
+    # The backend too: some benchmarks make pictures as the window does, without a window.
+    target_link_libraries(bench_${stem} PRIVATE EngineTesting GameStories EngineBackendSdl benchmark::benchmark
+                                                benchmark::benchmark_main)
     game_knows_checkout(bench_${stem})
   endforeach()
 endfunction()
