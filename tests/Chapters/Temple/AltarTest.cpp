@@ -93,7 +93,8 @@ TEST_F(AltarTest, TheStatueAnswersTheEndingAndItsInvitationStandsClearOfTheLight
     const Engine::Vector3 statue = PositionOf("Statue");
     TapAtWorld({statue.x - 0.6f, statue.y - 0.9f, 0});  // the statue's body, far from the eye
     ASSERT_TRUE(StepUntil([&] { return Get<Engine::Animator>(Reward).IsInState("Glowing"); }, 2));
-    ASSERT_TRUE(Shown(std::string(Reward) + "/RewardInvitation/Caption"));
+    // The invitation comes once the closing text has been typed.
+    ASSERT_TRUE(StepUntil([&] { return Shown(std::string(Reward) + "/RewardInvitation/Caption"); }, 8));
     const auto corners = Get<Engine::RectTransform>(std::string(Reward) + "/RewardInvitation/Caption").WorldCorners();
     for (int point = 0; point < 5; ++point) {
         const auto at = PositionOf(std::string(Reward) + "/Lightning/Point" + std::to_string(point));
