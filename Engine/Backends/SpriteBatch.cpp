@@ -56,10 +56,13 @@ void SpriteBatch::Frame::Clear() {
 }
 
 bool SpriteBatch::Frame::operator==(const Frame& other) const {
-    // Vertices and indices are plain data without padding: compared byte for byte.
+    // Vertices and indices are plain data without padding: compared byte for byte (an empty
+    // vector may have no storage at all, which memcmp must not be given).
+    const auto sameBytes = [](const auto& a, const auto& b) {
+        return a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a.front())) == 0;
+    };
     return vertices.size() == other.vertices.size() && indices.size() == other.indices.size() && draws == other.draws &&
-           std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(BatchVertex)) == 0 &&
-           std::memcmp(indices.data(), other.indices.data(), indices.size() * sizeof(uint32_t)) == 0;
+           sameBytes(vertices, other.vertices) && sameBytes(indices, other.indices);
 }
 
 void SpriteBatch::BeginFrame() {

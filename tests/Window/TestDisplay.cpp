@@ -1,6 +1,8 @@
 #include "tests/Window/TestDisplay.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,6 +60,15 @@ struct Xvfb {
         pid = fork();
         if (pid == 0) {
             close(fds[0]);
+            // The server must not outlive a test program that dies without its destructors (a
+            // sanitizer's abort), nor hold the test runner's output open: the runner would wait
+            // for it for ever.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0) {
+                dup2(quiet, STDOUT_FILENO);
+                dup2(quiet, STDERR_FILENO);
+                close(quiet);
+            }
             const std::string fd = std::to_string(fds[1]);
             // Xvfb writes the display number it took to -displayfd once it is ready.
             execl(program->c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp",
