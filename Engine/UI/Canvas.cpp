@@ -145,6 +145,9 @@ void CanvasScaler::OnDestroy() { UiSystem::InvalidateCurrentLayouts(); }
 float CanvasScaler::ComputeScaleFactor(int screenWidth, int screenHeight) const {
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
     if (screenWidth <= 0 || screenHeight <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    if (scaleMode == CanvasScaleMode::ScaleToFitScreen) {
+        return std::min(static_cast<float>(screenWidth) / referenceResolution.x, static_cast<float>(screenHeight) / referenceResolution.y);
+    }
     // Blending in log space keeps a 50/50 match symmetric: doubling the width and halving the
     // height leaves the scale unchanged.
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);

@@ -88,12 +88,15 @@ enum class CanvasScaleMode {
     // The canvas keeps the reference resolution's proportions of the screen, matching its width,
     // its height or a blend of both.
     ScaleWithScreenSize,
+    // The whole reference resolution stays on the screen: the smaller of the width's and the
+    // height's ratio, so that on a screen longer than the reference the height is matched.
+    ScaleToFitScreen,
 };
 
 // Sets the scale factor of the screen-space canvas on its object. With ScaleWithScreenSize the
 // factor is the screen width over the reference width when matching the width (0), the screen
 // height over the reference height when matching the height (1), and their geometric blend in
-// between. Scene-file fields: "scaleMode", "referenceResolution", "matchWidthOrHeight",
+// between; ScaleToFitScreen ignores the match. Scene-file fields: "scaleMode", "referenceResolution", "matchWidthOrHeight",
 // "scaleFactor".
 class CanvasScaler : public Component {
 public:

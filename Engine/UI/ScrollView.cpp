@@ -50,6 +50,11 @@ void ScrollView::Clamp() {
     if (std::fabs(shift) > 1e-4f) MoveContent(shift);
 }
 
+void ScrollView::ScrollBy(float viewportDeltaY) {
+    MoveContent(viewportDeltaY);
+    Clamp();
+}
+
 void ScrollView::OnCreate() { RectTransform::Require(GetGameObject()); }
 
 void ScrollView::OnDisable() { dragging = false; }

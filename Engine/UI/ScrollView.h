@@ -23,6 +23,9 @@ public:
     bool IsDragging() const { return dragging; }
     // Moves the content back within the viewport (see above).
     void Clamp();
+    // Moves the content up (positive) or down by a distance in viewport units, as a drag would,
+    // then keeps it within the viewport.
+    void ScrollBy(float viewportDeltaY);
 
     void OnCreate() override;
     void OnDisable() override;

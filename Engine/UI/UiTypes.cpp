@@ -20,7 +20,8 @@ void RegisterUiTypes() {
     TypeRegistry& registry = TypeRegistry::Instance();
     registry.RegisterEnum<CanvasRenderMode>({{"ScreenSpace", CanvasRenderMode::ScreenSpace}, {"WorldSpace", CanvasRenderMode::WorldSpace}});
     registry.RegisterEnum<CanvasScaleMode>(
-        {{"ConstantPixelSize", CanvasScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize}});
+        {{"ConstantPixelSize", CanvasScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize},
+         {"ScaleToFitScreen", CanvasScaleMode::ScaleToFitScreen}});
     registry.RegisterEnum<TextAlignment>({{"TopLeft", TextAlignment::TopLeft},
                                           {"TopCenter", TextAlignment::TopCenter},
                                           {"TopRight", TextAlignment::TopRight},

@@ -5,6 +5,7 @@
 #include "Framework/Hud/Hints/HintBehaviour.h"
 #include "Framework/Hud/Hints/HintButtonBehaviour.h"
 #include "Framework/Hud/Hints/HintContainerBehaviour.h"
+#include "Framework/Hud/Inventory/InventoryScrollCues.h"
 #include "Framework/Hud/Inventory/InventoryScrollViewBehaviour.h"
 #include "Framework/Hud/Inventory/ItemBehaviour.h"
 #include "Framework/Hud/Inventory/ItemTemplate.h"
@@ -17,6 +18,7 @@ void RegisterHudTypes(Engine::TypeRegistry& registry) {
     HintContainerBehaviour::RegisterType(registry);
     HintBehaviour::RegisterType(registry);
     InventoryScrollViewBehaviour::RegisterType(registry);
+    InventoryScrollCues::RegisterType(registry);
     ItemBehaviour::RegisterType(registry);
     ItemTemplate::RegisterLoader();
     RegisterMenuTypes(registry);

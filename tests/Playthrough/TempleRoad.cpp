@@ -61,13 +61,12 @@ void TempleRoad::TakeTheDagger() {
     ASSERT_NO_FATAL_FAILURE(Wait("PICKED_UP_DAGGER"));
 }
 
-// Liana 1 down to open leaf A, back up past its reserve, liana 2 all the way, and liana 1
-// again, so that both leaves stand open.
+// Both lianas down past their stops: each opens its own leaf further than it closes the other.
 void TempleRoad::OpenTheLeaves() {
     ASSERT_NO_FATAL_FAILURE(Into("LianasSpot", "Lianas"));
     const std::string lianas = "Lianas/LianaPuzzle/Puzzle/Lianas/";
     for (const auto& [liana, y] : std::vector<std::pair<const char*, float>>{
-             {"Liana1", -0.5f}, {"Liana1", 0.0f}, {"Liana1", 0.5f}, {"Liana2", -2.5f}, {"Liana1", 0.2f}}) {
+             {"Liana1", -1.0f}, {"Liana2", -1.0f}}) {
         const Engine::Vector3 at = PositionOf(lianas + liana);
         pointer.DragWorld(at, {at.x, y, 0}, 12);
     }

@@ -158,6 +158,8 @@ struct InterfaceScreen {
     // The taps on UI elements that open it, and the objects judged.
     std::vector<const char*> taps;
     std::vector<const char*> judged;
+    // The items the player holds.
+    std::vector<std::string> holding = {};
 };
 
 constexpr const char* InterfaceRoom = "HomeWorkshopWood";
@@ -167,6 +169,11 @@ const InterfaceScreen InterfaceScreens[] = {
     {"SettingsMenu", {"Hud/SettingsMenu/SettingsButton"}, {"Hud/SettingsMenu"}},
     {"SoundsPanel", {"Hud/SettingsMenu/SettingsButton", "Hud/SettingsMenu/SoundsItem"}, {"Hud/SoundsPanel"}},
     {"HintPopUp", {"Hud/HintButton"}, {"Hud/HintContainer/HintPopUp"}},
+    // More items than the bar shows (its chevron is out), the first selected, its name shown.
+    {"InventoryBar",
+     {"Hud/InventoryBar/Content/ItemContainer"},
+     {"Hud", "Hud/ItemLabelPanel", "Hud/InventoryBar/MoreBelow"},
+     {"ClosetGrid", "Matches", "Potion", "Marker", "Eraser", "Frog", "Shovel"}},
 };
 
 class InterfaceCheckTest : public ScreenCheckTest {};
@@ -179,7 +186,7 @@ TEST_P(InterfaceCheckTest, Shows) {
     std::set<std::string> seen;
     for (const ScreenShape& shape : Shapes) {
         SetScreenSize(shape.width, shape.height);
-        ASSERT_NO_FATAL_FAILURE(EnterRoom(room->first, room->second));
+        ASSERT_NO_FATAL_FAILURE(EnterRoom(room->first, room->second, RoomProgress().Holding(screen.holding)));
         for (const char* tap : screen.taps) {
             TapUi(tap);
             StepSeconds(0.6);  // its opening animation
@@ -197,7 +204,7 @@ TEST_P(InterfaceCheckTest, Shows) {
 std::string SceneName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
 
 INSTANTIATE_TEST_SUITE_P(Shared, ScreenCheckTest, ::testing::ValuesIn(ScenesIn("Shared")), SceneName);
-INSTANTIATE_TEST_SUITE_P(Shared, InterfaceCheckTest, ::testing::Values("RoomInterface", "SettingsMenu", "SoundsPanel", "HintPopUp"),
+INSTANTIATE_TEST_SUITE_P(Shared, InterfaceCheckTest, ::testing::Values("RoomInterface", "SettingsMenu", "SoundsPanel", "HintPopUp", "InventoryBar"),
                          SceneName);
 INSTANTIATE_TEST_SUITE_P(Home, ScreenCheckTest, ::testing::ValuesIn(ScenesIn("Home")), SceneName);
 INSTANTIATE_TEST_SUITE_P(Catacombs, ScreenCheckTest, ::testing::ValuesIn(ScenesIn("Catacombs")), SceneName);

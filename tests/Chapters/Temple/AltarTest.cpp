@@ -5,6 +5,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/LineRenderer.h"
+#include "Engine/UI/RectTransform.h"
 #include "GameController/ChapterProgress/ChapterProgressService.h"
 
 namespace {
@@ -82,6 +83,29 @@ TEST_F(AltarTest, TheHalvesCombineAndTheEmeraldEndsTheStory) {
     EXPECT_TRUE(Game::ChapterProgressService::Instance().IsSolved("Chapter10", "TempleStory"));
     Enter("Altar");
     EXPECT_TRUE(HasReached("TEMPLE_STORY_FINISHED"));
+}
+
+// The whole statue answers the ending's taps, not only its eye; the invitation to the second tap
+// stands clear of the lightning.
+TEST_F(AltarTest, TheStatueAnswersTheEndingAndItsInvitationStandsClearOfTheLightning) {
+    EnterBefore("Altar", "PLACED_EMERALD", {{"PLACED_EMERALD"}, {}, {}});
+    Step(2);
+    const Engine::Vector3 statue = PositionOf("Statue");
+    TapAtWorld({statue.x - 0.6f, statue.y - 0.9f, 0});  // the statue's body, far from the eye
+    ASSERT_TRUE(StepUntil([&] { return Get<Engine::Animator>(Reward).IsInState("Glowing"); }, 2));
+    // The invitation comes once the closing text has been typed.
+    ASSERT_TRUE(StepUntil([&] { return Shown(std::string(Reward) + "/RewardInvitation/Caption"); }, 8));
+    const auto corners = Get<Engine::RectTransform>(std::string(Reward) + "/RewardInvitation/Caption").WorldCorners();
+    for (int point = 0; point < 5; ++point) {
+        const auto at = PositionOf(std::string(Reward) + "/Lightning/Point" + std::to_string(point));
+        const bool inside = at.x > corners[0].x && at.x < corners[2].x && at.y > corners[0].y && at.y < corners[2].y;
+        EXPECT_FALSE(inside) << "point " << point;
+        EXPECT_GT(at.y, corners[2].y) << "the caption lies below the bolt";
+    }
+    TapAtWorld({statue.x + 0.6f, statue.y - 0.9f, 0});
+    EXPECT_TRUE(StepUntil([] { return Controller().DisplayingPictureNavigatorScene(); }, 6));
+    EXPECT_TRUE(Game::ChapterProgressService::Instance().IsSolved("Chapter10", "TempleStory"));
+    EXPECT_EQ(WarningsAndErrors(), 0u);
 }
 
 // A half whose checkpoint is already reached is not taken again.

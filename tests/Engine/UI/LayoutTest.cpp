@@ -27,6 +27,7 @@ TEST_F(UiTest, AnchorsFollowTheScreenAndTheScalerAcrossScreenSizes) {
         int height;
         float match;
         float scale;
+        Engine::CanvasScaleMode mode = Engine::CanvasScaleMode::ScaleWithScreenSize;
     };
     // The screen changes between frames, as on a resize or a rotation.
     const Row rows[] = {
@@ -35,11 +36,16 @@ TEST_F(UiTest, AnchorsFollowTheScreenAndTheScalerAcrossScreenSizes) {
         {2340, 1080, 0, 1.21875f},
         {2340, 1080, 1, 1},
         {1080, 1080, 0.5f, 0.75f},  // the geometric blend of 0.5625 and 1
+        // Fitting the whole reference: the width on 16:9 and 4:3, the height on a longer screen.
+        {1280, 720, 0, 2.0f / 3, Engine::CanvasScaleMode::ScaleToFitScreen},
+        {1024, 768, 1, 1024.0f / 1920, Engine::CanvasScaleMode::ScaleToFitScreen},
+        {1440, 720, 0, 2.0f / 3, Engine::CanvasScaleMode::ScaleToFitScreen},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(fmt::format("{0} x {1}, match {2}", row.width, row.height, row.match));
         Engine::Screen::SetSize(row.width, row.height);
         scaler.SetMatchWidthOrHeight(row.match);
+        scaler.SetScaleMode(row.mode);
         world.Step();
         const float s = row.scale;
         const float w = static_cast<float>(row.width);
