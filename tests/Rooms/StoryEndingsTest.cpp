@@ -29,31 +29,42 @@ const StoryEnding Endings[] = {
     {"TempleStory", "Altar", "StatueReward/Reward", "TEMPLE_STORY_FINISHED", "TEMPLE_EMERALD_FOUND"},
 };
 
-class StoryEndingsTest : public ShippedRoomTest, public ::testing::WithParamInterface<StoryEnding> {};
-
-TEST_P(StoryEndingsTest, TheRewardInvitesASecondTapAndTheClosingTextIsReadWholeBeforeTheHub) {
-    const StoryEnding& ending = GetParam();
-    ASSERT_NO_FATAL_FAILURE(EnterRoom(ending.story, ending.roomScene));
-    RoomProgress allButTheEnd;
-    for (const auto& [name, checkpoint] : Controller().CheckpointService()->Checkpoints()) {
-        if (name != ending.finalCheckpoint) allButTheEnd.Reached({name});
+class StoryEndingsTest : public ShippedRoomTest, public ::testing::WithParamInterface<StoryEnding> {
+protected:
+    // The last room with every checkpoint but the final one reached; `closing` is its closing text.
+    void EnterBeforeTheEnd() {
+        const StoryEnding& ending = GetParam();
+        ASSERT_NO_FATAL_FAILURE(EnterRoom(ending.story, ending.roomScene));
+        RoomProgress allButTheEnd;
+        for (const auto& [name, checkpoint] : Controller().CheckpointService()->Checkpoints()) {
+            if (name != ending.finalCheckpoint) allButTheEnd.Reached({name});
+        }
+        ASSERT_NO_FATAL_FAILURE(EnterRoom(ending.story, ending.roomScene, allButTheEnd));
+        closing = Game::TextOf(Game::CurrentLanguageService(), ending.closingKey);
+        ASSERT_FALSE(closing.empty());
     }
-    ASSERT_NO_FATAL_FAILURE(EnterRoom(ending.story, ending.roomScene, allButTheEnd));
-    const std::string invitation = ending.reward + "/RewardInvitation";
-    EXPECT_EQ(Find(invitation), nullptr) << "invited before the reward was shown";
 
-    const std::string closing = Game::TextOf(Game::CurrentLanguageService(), ending.closingKey);
-    ASSERT_FALSE(closing.empty());
-    std::string longestShown;
-    const auto recordClosingText = [&] {
+    // Keeps the longest text the story panel has shown.
+    void RecordShownText() {
         const Game::StoryPanel panel = Game::StoryPanel::Find();
         if (panel.IsShown() && panel.textMesh && panel.textMesh->GetText().size() > longestShown.size()) {
             longestShown = panel.textMesh->GetText();
         }
-    };
+    }
+
+    std::string closing;
+    std::string longestShown;
+};
+
+TEST_P(StoryEndingsTest, TheRewardInvitesASecondTapAndTheClosingTextIsReadWholeBeforeTheHub) {
+    const StoryEnding& ending = GetParam();
+    ASSERT_NO_FATAL_FAILURE(EnterBeforeTheEnd());
+    const std::string invitation = ending.reward + "/RewardInvitation";
+    EXPECT_EQ(Find(invitation), nullptr) << "invited before the reward was shown";
+
     ASSERT_NO_FATAL_FAILURE(Tap(ending.reward));
     ASSERT_TRUE(StepUntil([&] {
-        recordClosingText();
+        RecordShownText();
         return Find(invitation) != nullptr;
     }, 15)) << "the second tap is never invited";
     EXPECT_EQ(longestShown, closing) << "invited before the closing text was shown whole";
@@ -71,32 +82,18 @@ TEST_P(StoryEndingsTest, TheRewardInvitesASecondTapAndTheClosingTextIsReadWholeB
 // story only once the text has been shown whole.
 TEST_P(StoryEndingsTest, AnEarlySecondTapWaitsForTheClosingText) {
     const StoryEnding& ending = GetParam();
-    ASSERT_NO_FATAL_FAILURE(EnterRoom(ending.story, ending.roomScene));
-    RoomProgress allButTheEnd;
-    for (const auto& [name, checkpoint] : Controller().CheckpointService()->Checkpoints()) {
-        if (name != ending.finalCheckpoint) allButTheEnd.Reached({name});
-    }
-    ASSERT_NO_FATAL_FAILURE(EnterRoom(ending.story, ending.roomScene, allButTheEnd));
+    ASSERT_NO_FATAL_FAILURE(EnterBeforeTheEnd());
     const auto* reward = Get<Game::StoryFinalReward>(ending.reward);
     ASSERT_NE(reward, nullptr);
-    const std::string closing = Game::TextOf(Game::CurrentLanguageService(), ending.closingKey);
-    ASSERT_FALSE(closing.empty());
-    std::string longestShown;
-    const auto recordClosingText = [&] {
-        const Game::StoryPanel panel = Game::StoryPanel::Find();
-        if (panel.IsShown() && panel.textMesh && panel.textMesh->GetText().size() > longestShown.size()) {
-            longestShown = panel.textMesh->GetText();
-        }
-    };
     ASSERT_NO_FATAL_FAILURE(Tap(ending.reward));
     ASSERT_TRUE(StepUntil([&] {
-        recordClosingText();
+        RecordShownText();
         return reward->ShownReward();
     }, 10));
     ASSERT_NO_FATAL_FAILURE(Tap(ending.reward));
     ASSERT_TRUE(StepUntil([&] {
         if (ActiveScene() == "PictureNavigatorScene") return true;
-        recordClosingText();
+        RecordShownText();
         return false;
     }, 15)) << ActiveScene();
     EXPECT_EQ(longestShown, closing) << "the hub came before the closing text was shown whole";
