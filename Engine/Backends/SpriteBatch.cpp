@@ -118,24 +118,18 @@ void SpriteBatch::Quad(const DrawState& state, const std::array<Vector3, 4>& cor
 
 void SpriteBatch::Triangles(const DrawState& state, const std::vector<BatchVertex>& more, const std::vector<uint32_t>& moreIndices) {
     if (!state.program || more.empty()) return;
-    bool visible = false;
-    for (size_t i = 0; i < more.size() && !visible; ++i) {
-        const Vector3 point{more[i].x, more[i].y, more[i].z};
-        visible = OnScreen(&point, 1);
+    // Judged by the bounding box, which holds every point: a line crossing the screen with no
+    // point on it is still drawn.
+    float minX = more[0].x, maxX = more[0].x, minY = more[0].y, maxY = more[0].y;
+    for (const BatchVertex& vertex : more) {
+        minX = std::min(minX, vertex.x);
+        maxX = std::max(maxX, vertex.x);
+        minY = std::min(minY, vertex.y);
+        maxY = std::max(maxY, vertex.y);
     }
-    // A line crossing the screen with no point on it is still drawn.
-    if (!visible) {
-        float minX = more[0].x, maxX = more[0].x, minY = more[0].y, maxY = more[0].y;
-        for (const BatchVertex& vertex : more) {
-            minX = std::min(minX, vertex.x);
-            maxX = std::max(maxX, vertex.x);
-            minY = std::min(minY, vertex.y);
-            maxY = std::max(maxY, vertex.y);
-        }
-        const std::array<Vector3, 4> box{Vector3{minX, minY, more[0].z}, Vector3{maxX, minY, more[0].z},
-                                         Vector3{maxX, maxY, more[0].z}, Vector3{minX, maxY, more[0].z}};
-        if (!OnScreen(box.data(), box.size())) return;
-    }
+    const std::array<Vector3, 4> box{Vector3{minX, minY, more[0].z}, Vector3{maxX, minY, more[0].z},
+                                     Vector3{maxX, maxY, more[0].z}, Vector3{minX, maxY, more[0].z}};
+    if (!OnScreen(box.data(), box.size())) return;
     Switch(state);
     const auto first = static_cast<uint32_t>(recording.vertices.size());
     recording.vertices.insert(recording.vertices.end(), more.begin(), more.end());

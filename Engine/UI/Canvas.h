@@ -96,8 +96,8 @@ enum class CanvasScaleMode {
 // Sets the scale factor of the screen-space canvas on its object. With ScaleWithScreenSize the
 // factor is the screen width over the reference width when matching the width (0), the screen
 // height over the reference height when matching the height (1), and their geometric blend in
-// between; ScaleToFitScreen ignores the match. Scene-file fields: "scaleMode", "referenceResolution", "matchWidthOrHeight",
-// "scaleFactor".
+// between; ScaleToFitScreen ignores the match. Scene-file fields: "scaleMode",
+// "referenceResolution", "matchWidthOrHeight", "scaleFactor".
 class CanvasScaler : public Component {
 public:
     CanvasScaleMode ScaleMode() const { return scaleMode; }

@@ -30,7 +30,7 @@ void StoryFinalReward::OnPointerUp() {
         leaving = true;
         if (auto* shown = invitation.Get()) shown->SetActive(false);
         // An inactive reward cannot wait: it ends the story at once.
-        if (StartSequence(LeaveAfterClosingText()).Empty()) TransitionToChapter();
+        if (StartSequence(AfterClosingText(&StoryFinalReward::TransitionToChapter)).Empty()) TransitionToChapter();
     }
 }
 
@@ -39,16 +39,11 @@ bool StoryFinalReward::ClosingTextShows() const {
     return closing && closing->IsDisplaying();
 }
 
-Engine::Sequence StoryFinalReward::LeaveAfterClosingText() {
-    // The closing text is typed from the reward animation's start; a tap before it ends waits for it.
+Engine::Sequence StoryFinalReward::AfterClosingText(void (StoryFinalReward::*then)()) {
+    // The closing text is typed from the reward animation's start: a tap before it ends waits for
+    // it, and the invitation does not ask for that tap while the text is typed.
     while (ClosingTextShows()) co_await Engine::NextFrame();
-    TransitionToChapter();
-}
-
-Engine::Sequence StoryFinalReward::InviteAfterClosingText() {
-    // The invitation would otherwise ask for the tap that ends the story while the text is typed.
-    while (ClosingTextShows()) co_await Engine::NextFrame();
-    ShowInvitation();
+    (this->*then)();
 }
 
 void StoryFinalReward::ShowInvitation() {
@@ -77,7 +72,7 @@ void StoryFinalReward::TransitionToChapter() {
 
 void StoryFinalReward::FinishShowReward() {
     shownReward = true;
-    if (StartSequence(InviteAfterClosingText()).Empty()) ShowInvitation();
+    if (StartSequence(AfterClosingText(&StoryFinalReward::ShowInvitation)).Empty()) ShowInvitation();
 }
 
 void StoryFinalReward::PlaySound() {

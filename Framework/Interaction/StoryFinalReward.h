@@ -54,9 +54,8 @@ public:
 private:
     void ShowReward();
     bool ClosingTextShows() const;
-    // Wait for the closing text to be read, then end the story or invite the tap that ends it.
-    Engine::Sequence LeaveAfterClosingText();
-    Engine::Sequence InviteAfterClosingText();
+    // Waits for the closing text to be read, then ends the story or invites the tap that ends it.
+    Engine::Sequence AfterClosingText(void (StoryFinalReward::*then)());
     void ShowInvitation();
     void TransitionToChapter();
 

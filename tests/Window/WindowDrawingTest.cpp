@@ -21,10 +21,6 @@ namespace {
 using Engine::Color;
 using Engine::Vector3;
 
-constexpr Color Red{1, 0, 0, 1};
-constexpr Color Blue{0, 0, 1, 1};
-constexpr Color White{1, 1, 1, 1};
-constexpr Color Black{0, 0, 0, 1};
 
 class WindowDrawingTest : public WindowTest {
 protected:

@@ -18,9 +18,6 @@ namespace {
 using Engine::Color;
 using Engine::Vector3;
 
-constexpr Color Red{1, 0, 0, 1};
-constexpr Color Blue{0, 0, 1, 1};
-constexpr Color Black{0, 0, 0, 1};
 
 // A screen-space canvas in front of everything with a black rectangle over the whole screen.
 constexpr const char* CurtainScene = R"({ "objects": [
@@ -39,7 +36,7 @@ protected:
         root = UsePictureFolder();
         WritePicture(root, "Test/red", 100, 100, Red, Red);
         WritePicture(root, "Test/blue", 100, 100, Blue, Blue);
-        WritePicture(root, "Test/white", 100, 100, {1, 1, 1, 1}, {1, 1, 1, 1});
+        WritePicture(root, "Test/white", 100, 100, White, White);
     }
 
     void Reopen(const Engine::WindowBackend::Settings& changed) {

@@ -45,6 +45,12 @@ inline Rgba PixelAt(const Engine::WindowBackend::Pixels& pixels, int x, int yFro
     return {pixels.rgba[at], pixels.rgba[at + 1], pixels.rgba[at + 2], pixels.rgba[at + 3]};
 }
 
+// Plain colours of the test pictures.
+constexpr Engine::Color Red{1, 0, 0, 1};
+constexpr Engine::Color Blue{0, 0, 1, 1};
+constexpr Engine::Color White{1, 1, 1, 1};
+constexpr Engine::Color Black{0, 0, 0, 1};
+
 // Within `tolerance` of the colour on every channel (0..255).
 inline bool Near(const Rgba& pixel, const Engine::Color& color, int tolerance = 12) {
     const auto channel = [](float value) { return static_cast<int>(std::lround(value * 255.0f)); };

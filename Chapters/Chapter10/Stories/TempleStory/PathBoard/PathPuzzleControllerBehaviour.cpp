@@ -133,7 +133,7 @@ void PathPuzzleControllerBehaviour::Circle_ReachedFinishPosition() {
 void PathPuzzleControllerBehaviour::OnDestroy() { solvedHold.FinishIfOpen(); }
 
 Engine::Sequence PathPuzzleControllerBehaviour::ShowSolved() {
-    for (float waited = 0; waited < solvedPause; waited += Engine::Clock::DeltaTime()) co_await Engine::NextFrame();
+    co_await Engine::WaitForSeconds(solvedPause);
     solvedHold.FinishIfOpen();
     auto& controller = GameController::Instance();
     auto* progress = controller.PlayerProgressService();
